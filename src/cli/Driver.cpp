@@ -1,0 +1,281 @@
+#include "Driver.h"
+
+#include "UserActions.h"
+#include "app/AppWindows.h"
+#include "app/ProgramHooks.h"
+#include "core/Settings.h"
+#include "platform/AppHooks.h"
+#include "platform/doubles/RecordingServices.h"
+#include "tools/ToolRegistry.h"
+#include "toolkit/ToolWindow.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+
+namespace kelvane {
+namespace {
+
+QString iconName(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::Information:
+        return QStringLiteral("information");
+    case MessageIcon::Exclamation:
+        return QStringLiteral("exclamation");
+    case MessageIcon::Question:
+        return QStringLiteral("question");
+    case MessageIcon::Error:
+        return QStringLiteral("error");
+    case MessageIcon::None:
+        break;
+    }
+    return QStringLiteral("none");
+}
+
+QJsonArray buttonNames(MessageButtons buttons)
+{
+    switch (buttons) {
+    case MessageButtons::OkCancel:
+        return {QStringLiteral("ok"), QStringLiteral("cancel")};
+    case MessageButtons::YesNo:
+        return {QStringLiteral("yes"), QStringLiteral("no")};
+    case MessageButtons::Ok:
+        break;
+    }
+    return {QStringLiteral("ok")};
+}
+
+MessageAnswer answerOf(const QString &text)
+{
+    if (text == QLatin1String("cancel"))
+        return MessageAnswer::Cancel;
+    if (text == QLatin1String("yes"))
+        return MessageAnswer::Yes;
+    if (text == QLatin1String("no"))
+        return MessageAnswer::No;
+    return MessageAnswer::Ok;
+}
+
+bool isOrdinaryWindow(const QWidget *widget)
+{
+    const Qt::WindowType type = widget->windowType();
+    return widget->isWindow() && type != Qt::Popup && type != Qt::ToolTip && type != Qt::SplashScreen &&
+           type != Qt::Desktop;
+}
+
+}  // namespace
+
+Driver::Driver(DriverOptions options)
+    : m_options(std::move(options))
+{
+}
+
+void Driver::installServices()
+{
+    auto messages = std::make_unique<RecordingMessages>();
+    for (const QString &answer : m_options.answers)
+        messages->queueAnswer(answerOf(answer));
+    m_messages = messages.get();
+    Services::install(std::move(messages));
+
+    auto clipboard = std::make_unique<RecordingClipboard>();
+    m_clipboard = clipboard.get();
+    Services::install(std::move(clipboard));
+
+    auto browser = std::make_unique<RecordingBrowser>();
+    m_browser = browser.get();
+    Services::install(std::move(browser));
+
+    QString dataDir = m_options.dataDir;
+    if (dataDir.isEmpty())
+        dataDir = QDir::tempPath() + QStringLiteral("/kelvane-cli-data");
+    auto folders = std::make_unique<FixedFolders>(dataDir + QStringLiteral("/desktop"), dataDir);
+    folders->setPickAnswer(m_options.folder.value_or(QString()));
+    Services::install(std::move(folders));
+
+    ProgramSettings().load(m_options.settingsFile.isEmpty() ? Settings::defaultPath() : m_options.settingsFile);
+
+    InstallProgramHooks();
+    Hooks().endProgram = [this](int exitCode) {
+        if (!m_ended)
+            m_ended = exitCode;
+        // Ending the program closes every window with it.
+        const auto windows = QApplication::topLevelWidgets();
+        for (QWidget *window : windows)
+            window->close();
+    };
+}
+
+bool Driver::openWindow()
+{
+    QWidget *window = CreateAppWindow(m_options.window);
+    if (!window)
+        window = CreateTool(m_options.window);
+    if (!window) {
+        m_error = QStringLiteral("unknown window %1").arg(m_options.window);
+        return false;
+    }
+    m_window = window;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    window->activateWindow();
+    m_caption = window->windowTitle();
+    settle();
+    return true;
+}
+
+bool Driver::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::Show || !watched->isWidgetType())
+        return false;
+    auto *widget = static_cast<QWidget *>(watched);
+    if (!isOrdinaryWindow(widget) || widget == m_window || widget->property("kelvaneSeen").toBool())
+        return false;
+    widget->setProperty("kelvaneSeen", true);
+    m_openedWindows.append(widget->windowTitle());
+    // A modal window would wait for a user: close it as the user would, and go on.
+    if (widget->isModal())
+        QTimer::singleShot(0, widget, [widget] { widget->close(); });
+    return false;
+}
+
+void Driver::settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    if (m_window)
+        m_caption = m_window->windowTitle();
+}
+
+void Driver::waitWhileBusy()
+{
+    const QDeadlineTimer deadline(std::chrono::seconds(m_options.timeoutSeconds));
+    auto busy = [] {
+        const auto windows = QApplication::topLevelWidgets();
+        for (QWidget *window : windows) {
+            if (auto *tool = qobject_cast<ToolWindow *>(window); tool && tool->isBusy())
+                return true;
+        }
+        return false;
+    };
+    while (busy() && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    settle();
+}
+
+QList<QWidget *> Driver::searchWindows() const
+{
+    QList<QWidget *> windows;
+    if (m_window)
+        windows.append(m_window);
+    const auto all = QApplication::topLevelWidgets();
+    for (QWidget *window : all) {
+        if (window != m_window)
+            windows.append(window);
+    }
+    return windows;
+}
+
+bool Driver::runStep(const DriverStep &step)
+{
+    if (step.kind == DriverStep::Kind::Wait) {
+        waitWhileBusy();
+        return true;
+    }
+    QObject *control = FindControl(searchWindows(), step.control);
+    if (!control) {
+        m_error = QStringLiteral("unknown control %1").arg(step.control);
+        return false;
+    }
+    switch (step.kind) {
+    case DriverStep::Kind::Set:
+        if (!SetAsUser(control, step.value, m_error))
+            return false;
+        break;
+    case DriverStep::Kind::SetFile: {
+        QFile file(step.value);
+        if (!file.open(QIODevice::ReadOnly)) {
+            m_error = QStringLiteral("cannot read %1").arg(step.value);
+            return false;
+        }
+        if (!SetAsUser(control, QString::fromUtf8(file.readAll()), m_error))
+            return false;
+        break;
+    }
+    case DriverStep::Kind::Click:
+        if (!ClickAsUser(control, m_error))
+            return false;
+        break;
+    case DriverStep::Kind::Dump:
+        m_dumps[step.control] = DumpControl(control);
+        break;
+    case DriverStep::Kind::Wait:
+        break;
+    }
+    settle();
+    return true;
+}
+
+int Driver::run()
+{
+    installServices();
+    qApp->installEventFilter(this);
+    if (!openWindow())
+        return 2;
+    if (m_options.startup) {
+        // The first activation of the main window runs its start-up checks.
+        if (!QMetaObject::invokeMethod(m_window, "runStartupChecks", Qt::DirectConnection)) {
+            m_error = QStringLiteral("%1 has no start-up checks").arg(m_options.window);
+            return 2;
+        }
+        settle();
+    }
+    for (const DriverStep &step : m_options.steps) {
+        if (m_ended)
+            break;
+        if (!runStep(step))
+            return 2;
+    }
+    settle();
+    return 0;
+}
+
+QJsonObject Driver::report() const
+{
+    QJsonObject report;
+    const QStringList &history = m_clipboard->history();
+    report[QStringLiteral("clipboard")] = history.isEmpty() ? QJsonValue() : QJsonValue(history.last());
+    report[QStringLiteral("clipboardHistory")] = QJsonArray::fromStringList(history);
+
+    QJsonArray messages;
+    for (const Message &message : m_messages->shown()) {
+        messages.append(QJsonObject{{QStringLiteral("text"), message.text},
+                                    {QStringLiteral("title"), message.shownTitle()},
+                                    {QStringLiteral("icon"), iconName(message.icon)},
+                                    {QStringLiteral("buttons"), buttonNames(message.buttons)}});
+    }
+    report[QStringLiteral("messages")] = messages;
+    report[QStringLiteral("opened")] = QJsonArray::fromStringList(m_browser->opened());
+
+    QWidget *focused = QApplication::focusWidget();
+    if (!focused && m_window)
+        focused = m_window->focusWidget();
+    report[QStringLiteral("focus")] = focused ? QJsonValue(focused->objectName()) : QJsonValue();
+    report[QStringLiteral("controls")] = m_dumps;
+    report[QStringLiteral("caption")] = m_caption;
+    report[QStringLiteral("windows")] = QJsonArray::fromStringList(m_openedWindows);
+    report[QStringLiteral("ended")] = m_ended ? QJsonValue(*m_ended) : QJsonValue();
+    return report;
+}
+
+}  // namespace kelvane

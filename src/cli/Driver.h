@@ -1,0 +1,54 @@
+#pragma once
+
+#include "DriverOptions.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+#include <optional>
+
+namespace kelvane {
+
+class RecordingBrowser;
+class RecordingClipboard;
+class RecordingMessages;
+
+// Opens one window offscreen, runs the steps on it as a user would, and reports what the program did.
+class Driver final : public QObject {
+public:
+    explicit Driver(DriverOptions options);
+
+    // The exit status: 0 when the steps ran, 2 for an unknown window or control or a bad argument
+    // (with the reason in error()).
+    int run();
+    const QString &error() const { return m_error; }
+    QJsonObject report() const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void installServices();
+    bool openWindow();
+    bool runStep(const DriverStep &step);
+    void settle();
+    void waitWhileBusy();
+    QList<QWidget *> searchWindows() const;
+
+    DriverOptions m_options;
+    QString m_error;
+    RecordingMessages *m_messages = nullptr;
+    RecordingClipboard *m_clipboard = nullptr;
+    RecordingBrowser *m_browser = nullptr;
+
+    QPointer<QWidget> m_window;
+    QString m_caption;
+    QStringList m_openedWindows;
+    QJsonObject m_dumps;
+    std::optional<int> m_ended;
+};
+
+}  // namespace kelvane

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QObject>
+#include <QString>
+#include <QWidget>
+
+// What the driver does to a control, the way a user would do it.
+namespace kelvane {
+
+// The control or action named name: an objectName inside the given windows (or, for actions, their text).
+QObject *FindControl(const QList<QWidget *> &windows, const QString &name);
+
+// Gives the control a value as a user would: pasted over the whole text of an edit or code box, chosen in a
+// combo box (typed where it is editable), clicked into the wanted state for check and radio buttons ("1"/"0").
+// False with an explanation when the control cannot take it.
+bool SetAsUser(QObject *control, const QString &value, QString &error);
+
+// Clicks a button, label, picture, box or action as a user would.
+bool ClickAsUser(QObject *control, QString &error);
+
+// The state of a control: the keys that apply of text, checked, enabled, visible, currentIndex.
+QJsonObject DumpControl(QObject *control);
+
+}  // namespace kelvane

@@ -1,0 +1,35 @@
+#include "Driver.h"
+#include "DriverOptions.h"
+
+#include <QApplication>
+#include <QJsonDocument>
+
+#include <cstdio>
+
+// kelvane-cli: opens any window of the program offscreen and drives it as a user would.
+int main(int argc, char *argv[])
+{
+    // Headless by nature: the offscreen platform unless the caller chose another.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("kelvane"));
+    QApplication::setOrganizationName(QStringLiteral("kelvane"));
+
+    const kelvane::ParsedOptions parsed = kelvane::ParseDriverOptions(QApplication::arguments().mid(1));
+    if (!parsed.options) {
+        std::fprintf(stderr, "kelvane-cli: %s\n%s", parsed.error.toUtf8().constData(), kelvane::DriverUsage().toUtf8().constData());
+        return 2;
+    }
+
+    kelvane::Driver driver(*parsed.options);
+    const int status = driver.run();
+    if (status != 0) {
+        std::fprintf(stderr, "kelvane-cli: %s\n", driver.error().toUtf8().constData());
+        return status;
+    }
+    const QByteArray json = QJsonDocument(driver.report()).toJson(QJsonDocument::Indented);
+    std::fwrite(json.constData(), 1, json.size(), stdout);
+    return 0;
+}

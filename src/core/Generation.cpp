@@ -1,0 +1,19 @@
+#include "Generation.h"
+
+namespace kelvane {
+
+std::optional<FailedCheck> ValidateRequired(std::initializer_list<RequiredInput> inputs)
+{
+    for (const RequiredInput &input : inputs) {
+        if (input.text.isEmpty())
+            return FailedCheck{{QString::fromUtf8(input.message)}, QString::fromUtf8(input.control)};
+    }
+    return std::nullopt;
+}
+
+FailedCheck TemplateUnavailable()
+{
+    return {{QStringLiteral("模板获取失败，请检查网络后重试！"), QStringLiteral("提示！"), MessageIcon::Exclamation}, {}};
+}
+
+}  // namespace kelvane

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Message.h"
+
+#include <QString>
+
+#include <functional>
+#include <initializer_list>
+#include <optional>
+
+namespace kelvane {
+
+// A check that stopped a generation: the message to show and the input to put the focus on.
+struct FailedCheck {
+    Message message;
+    QString focus;            // objectName of the input; empty: the focus stays where it is
+    bool clearInput = false;  // the input is emptied before it takes the focus
+};
+
+// What a tool's code function gives back: the finished code, or the first check that failed.
+class Generation {
+public:
+    Generation(QString code)  // NOLINT(google-explicit-constructor): a code function returns its text
+        : m_code(std::move(code))
+    {
+    }
+    Generation(FailedCheck failed)  // NOLINT(google-explicit-constructor)
+        : m_failed(std::move(failed))
+    {
+    }
+
+    bool succeeded() const { return !m_failed.has_value(); }
+    const QString &code() const { return m_code; }
+    const FailedCheck &failure() const { return *m_failed; }
+
+private:
+    QString m_code;
+    std::optional<FailedCheck> m_failed;
+};
+
+// One required input: its text, the message when it is empty, and the objectName that takes the focus.
+struct RequiredInput {
+    const QString &text;
+    const char *message;
+    const char *control;
+};
+
+// The first input whose text is exactly empty (a blank or a line break is content), in the given order.
+std::optional<FailedCheck> ValidateRequired(std::initializer_list<RequiredInput> inputs);
+
+// Fetches a remote template by folder and file name; an empty text means it could not be had.
+using TemplateFetcher = std::function<QString(const QString &folder, const QString &file)>;
+
+// Shown when a remote template cannot be fetched or comes back empty: nothing is put on the clipboard.
+FailedCheck TemplateUnavailable();
+
+}  // namespace kelvane

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+#include <random>
+
+namespace kelvane {
+
+// Where random numbers come from, so that tests can fix them.
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    // A whole number drawn uniformly from [low, high].
+    virtual int uniform(int low, int high) = 0;
+};
+
+// The program's source: a Mersenne twister that tools seed from the clock when their window says so.
+class ClockRandom final : public RandomSource {
+public:
+    ClockRandom();
+    void seedFromClock();
+    int uniform(int low, int high) override;
+
+private:
+    std::mt19937 m_engine;
+};
+
+// One generator shared by the UI thread's tools.
+ClockRandom &ProgramRandom();
+
+// prefix + a–z, A–Z, a–z and three digits 0–9, each drawn uniformly; duplicates are not looked for.
+QString RandomClassName(const QString &prefix, RandomSource &random = ProgramRandom());
+
+}  // namespace kelvane

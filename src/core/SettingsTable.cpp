@@ -1,0 +1,15 @@
+#include "SettingsTable.h"
+
+namespace kelvane {
+
+std::span<const SettingDefinition *const> AllSettings()
+{
+    using namespace setting;
+    static constexpr const SettingDefinition *all[] = {
+        &TemplateServer, &SiteHomeUrl, &ShopUrls, &HitCounterUrl, &ShareImageUrl,
+        &HttpTimeoutSeconds, &HttpMaxBodyBytes,
+    };
+    return all;
+}
+
+}  // namespace kelvane

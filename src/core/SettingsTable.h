@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <span>
+
+// Every setting the program reads: key, default, meaning. settings.example.conf lists the same keys; a test
+// keeps the two in step. Marketplace hosts default to the marketplace's real host names; our own online
+// services default to the template pack built into the program, or to nothing where we have no service.
+namespace kelvane {
+
+struct SettingDefinition {
+    const char *key;
+    const char *defaultValue;
+    const char *meaning;
+};
+
+// Typed handles, so a text is never read as a number by mistake.
+struct TextSetting : SettingDefinition {};
+struct NumberSetting : SettingDefinition {};
+
+namespace setting {
+
+inline constexpr TextSetting TemplateServer{
+    {"TemplateServer", "",
+     "Base address of the template server: http(s)://…, file://… or a folder path. "
+     "Empty: the template pack built into the program."}};
+inline constexpr TextSetting SiteHomeUrl{
+    {"SiteHomeUrl", "", "Root address of our web site, ending in \"/\" (tutorials, forum, downloads)."}};
+inline constexpr TextSetting ShopUrls{{"ShopUrls", "", "Our two shop home pages, separated by a blank or a comma."}};
+inline constexpr TextSetting HitCounterUrl{
+    {"HitCounterUrl", "", "Address of the hit-counter page, with its account number; empty: no counter."}};
+inline constexpr TextSetting ShareImageUrl{{"ShareImageUrl", "", "Picture shown on the share pages."}};
+
+inline constexpr NumberSetting HttpTimeoutSeconds{
+    {"HttpTimeoutSeconds", "30", "A transfer that receives nothing for this many seconds fails."}};
+inline constexpr NumberSetting HttpMaxBodyBytes{
+    {"HttpMaxBodyBytes", "268435456", "A response body larger than this many bytes fails (256 MiB)."}};
+
+}  // namespace setting
+
+// The whole table, in the order of settings.example.conf.
+std::span<const SettingDefinition *const> AllSettings();
+
+}  // namespace kelvane

@@ -1,0 +1,33 @@
+#include "RemoteTemplates.h"
+
+#include "Services.h"
+#include "core/Settings.h"
+#include "core/TemplateAddress.h"
+#include "core/TextCodec.h"
+
+#include <QFile>
+
+namespace kelvane {
+
+QUrl TemplateServerAddress(const QString &folder, const QString &file)
+{
+    return TemplateAddress(ProgramSettings().text(setting::TemplateServer), folder, file);
+}
+
+QString FetchRemoteTemplate(const QString &folder, const QString &file)
+{
+    const QUrl address = TemplateServerAddress(folder, file);
+    const QString localPath = LocalPathOf(address);
+    if (!localPath.isEmpty()) {
+        QFile local(localPath);
+        return local.open(QIODevice::ReadOnly) ? DecodeIncoming(local.readAll()) : QString();
+    }
+    HttpCall call;
+    call.url = address.toString();
+    const HttpResult result = Services::http().fetch(call);
+    return DecodeIncoming(result.body, result.contentType);
+}
+
+TemplateFetcher RemoteTemplateFetcher() { return &FetchRemoteTemplate; }
+
+}  // namespace kelvane

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/Generation.h"
+
+#include <QString>
+#include <QUrl>
+
+namespace kelvane {
+
+// <TemplateServer>/ruanjian/<folder>/<file> for the current TemplateServer setting.
+QUrl TemplateServerAddress(const QString &folder, const QString &file);
+
+// FetchRemoteTemplate: the file as text, or the empty text when it cannot be had (no answer, non-2xx,
+// missing file). Local sources are read directly; http(s) ones through the Http service.
+QString FetchRemoteTemplate(const QString &folder, const QString &file);
+
+// FetchRemoteTemplate as a TemplateFetcher for the tools' code functions.
+TemplateFetcher RemoteTemplateFetcher();
+
+}  // namespace kelvane

@@ -1,0 +1,46 @@
+#include "RecordingServices.h"
+
+#include <QDir>
+
+namespace kelvane {
+
+MessageAnswer RecordingMessages::show(const Message &message)
+{
+    m_shown.append(message);
+    if (onShow)
+        onShow(message);
+    MessageAnswer answer = message.buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
+    if (message.buttons != MessageButtons::Ok && !m_answers.empty()) {
+        answer = m_answers.front();
+        m_answers.pop_front();
+    }
+    return answer;
+}
+
+void RecordingClipboard::setText(const QString &text)
+{
+    if (m_refusesWrites)
+        return;
+    m_text = text;
+    m_history.append(text);
+}
+
+FixedFolders::FixedFolders(QString desktop, QString data)
+    : m_desktop(std::move(desktop))
+    , m_data(std::move(data))
+{
+}
+
+QString FixedFolders::data() const
+{
+    QDir().mkpath(m_data);
+    return m_data;
+}
+
+QString FixedFolders::pick(const QString &title)
+{
+    m_pickTitles.append(title);
+    return m_pickAnswer.trimmed();
+}
+
+}  // namespace kelvane

@@ -1,0 +1,66 @@
+#include "ToolWindow.h"
+
+#include "Inputs.h"
+#include "platform/AppHooks.h"
+#include "platform/Delivery.h"
+#include "platform/Services.h"
+
+#include <QShowEvent>
+
+namespace kelvane {
+
+ToolWindow::ToolWindow(const QString &caption, QSize size, OnClose onClose)
+    : m_onClose(onClose)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(caption);
+    resize(size);
+    ApplySkin(this);
+}
+
+ToolWindow::~ToolWindow()
+{
+    if (m_onClose == OnClose::ShowMainWindow)
+        ShowMainWindow();
+}
+
+void ToolWindow::setBusy(bool busy)
+{
+    if (m_busy == busy)
+        return;
+    m_busy = busy;
+    Q_EMIT busyChanged(busy);
+}
+
+void ToolWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_shownOnce && m_firstFocus) {
+        m_shownOnce = true;
+        m_firstFocus->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void ToolWindow::showFailure(const FailedCheck &failed)
+{
+    Services::messages().show(failed.message);
+    if (failed.focus.isEmpty())
+        return;
+    QWidget *input = findChild<QWidget *>(failed.focus);
+    if (!input)
+        return;
+    if (failed.clearInput)
+        ClearInput(input);
+    input->setFocus(Qt::OtherFocusReason);
+}
+
+bool ToolWindow::present(const Generation &generation, const Message &success)
+{
+    if (!generation.succeeded()) {
+        showFailure(generation.failure());
+        return false;
+    }
+    return DeliverCode(generation.code(), success);
+}
+
+}  // namespace kelvane

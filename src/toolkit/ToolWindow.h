@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/Generation.h"
+#include "core/Message.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace kelvane {
+
+// The frame every tool window shares: caption and initial size, the skin at creation, the first focus when
+// first shown, and on destruction ShowMainWindow() for the tools that return to the main window.
+class ToolWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    enum class OnClose { ShowMainWindow, LeaveMainWindow };
+
+    ToolWindow(const QString &caption, QSize size, OnClose onClose = OnClose::ShowMainWindow);
+    ~ToolWindow() override;
+
+    // True while background work of the window runs; the driver's --wait waits for it to end.
+    bool isBusy() const { return m_busy; }
+
+Q_SIGNALS:
+    void busyChanged(bool busy);
+
+protected:
+    void setFirstFocus(QWidget *input) { m_firstFocus = input; }
+    void setBusy(bool busy);
+
+    // The end of every generate handler: a failed check is shown and its input focused; code goes to the
+    // clipboard with the success message. True when the code reached the clipboard.
+    bool present(const Generation &generation, const Message &success);
+    void showFailure(const FailedCheck &failed);
+
+    void showEvent(QShowEvent *event) override;
+
+private:
+    OnClose m_onClose;
+    QPointer<QWidget> m_firstFocus;
+    bool m_shownOnce = false;
+    bool m_busy = false;
+};
+
+}  // namespace kelvane

@@ -1,0 +1,130 @@
+#include "core/IniFile.h"
+#include "core/TextCodec.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kelvane;
+
+class IniFileTest final : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+    QString path(const char *name) const { return m_dir.filePath(QString::fromUtf8(name)); }
+
+    void writeBytes(const QString &file, const QByteArray &bytes)
+    {
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+    }
+
+    QByteArray readBytes(const QString &file)
+    {
+        QFile in(file);
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    }
+
+private Q_SLOTS:
+    void absentFileSectionOrKeyReadsEmpty()
+    {
+        IniFile missing(path("none.ini"));
+        QCOMPARE(missing.value("轮播", "宽度"), QString());
+
+        writeBytes(path("some.ini"), "[a]\r\nk=v\r\n");
+        IniFile some(path("some.ini"));
+        QCOMPARE(some.value("a", "k"), QString("v"));
+        QCOMPARE(some.value("a", "other"), QString());
+        QCOMPARE(some.value("b", "k"), QString());
+    }
+
+    void readsOldGbkFilesRawAndCaseInsensitively()
+    {
+        // As the old program wrote them: GBK, CR LF, values raw after "=".
+        writeBytes(path("old.ini"), EncodeGbk("[轮播设置]\r\nWidth= 950 \r\n图片1=http://a/b.jpg?x=1&y=2\r\n"
+                                              "内容=first line\r\nsecond line\r\n[下一节]\r\nWidth=1\r\n"));
+        IniFile old(path("old.ini"));
+        QCOMPARE(old.value("轮播设置", "width"), QString(" 950 "));
+        QCOMPARE(old.value("轮播设置", "图片1"), QString("http://a/b.jpg?x=1&y=2"));
+        // A value written with raw line breaks reads to the end of its line, as it always did.
+        QCOMPARE(old.value("轮播设置", "内容"), QString("first line"));
+        QCOMPARE(old.value("下一节", "WIDTH"), QString("1"));
+    }
+
+    void multiLineValuesComeBackWhole_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("CR LF") << "<div>\r\n\t<a href=\"x\">链接</a>\r\n</div>";
+        QTest::newRow("lone LF and CR") << "a\nb\rc";
+        QTest::newRow("backslashes") << "C:\\path\\n\r\n\\";
+        QTest::newRow("looks like the stored form") << "@Text(x)";
+        QTest::newRow("trailing line break") << "x\r\n";
+        QTest::newRow("only a line break") << "\r\n";
+        QTest::newRow("plain") << "plain = text; with # and ;";
+        QTest::newRow("outside GBK") << QString::fromUcs4(U"€😀");
+    }
+    void multiLineValuesComeBackWhole()
+    {
+        QFETCH(QString, value);
+        const QString file = path("round.ini");
+        QFile::remove(file);
+        {
+            IniFile ini(file);
+            ini.setValue("节", "值", value);
+            ini.setValue("节", "后面", "after");
+            QVERIFY(ini.save());
+        }
+        IniFile reread(file);
+        QCOMPARE(reread.value("节", "值"), value);
+        QCOMPARE(reread.value("节", "后面"), QString("after"));
+    }
+
+    void onDiskFormatIsGbkOneLinePerValue()
+    {
+        const QString file = path("disk.ini");
+        IniFile ini(file);
+        ini.setValue("轮播", "宽度", "950");
+        ini.setValue("轮播", "内容", "a\r\nb");
+        QVERIFY(ini.save());
+        QCOMPARE(readBytes(file), EncodeGbk("[轮播]\r\n宽度=950\r\n内容=@Text(a\\r\\nb)\r\n"));
+    }
+
+    void setValueUpdatesInPlaceAndKeepsOtherLines()
+    {
+        const QString file = path("update.ini");
+        writeBytes(file, "; comment\r\n[a]\r\nk=1\r\n\r\n[b]\r\nk=2\r\n");
+        IniFile ini(file);
+        ini.setValue("A", "K", "10");
+        ini.setValue("a", "new", "n");
+        ini.setValue("c", "k", "3");
+        QVERIFY(ini.save());
+        QCOMPARE(readBytes(file), QByteArray("; comment\r\n[a]\r\nK=10\r\nnew=n\r\n\r\n[b]\r\nk=2\r\n[c]\r\nk=3\r\n"));
+    }
+
+    void longValuesReadUpToTheByteLimit()
+    {
+        const QString file = path("long.ini");
+        IniFile ini(file);
+        ini.setValue("s", "ascii", QString(20000, 'x'));
+        ini.setValue("s", "chinese", QString(6000, QChar(u'中')));
+        QVERIFY(ini.save());
+        IniFile reread(file);
+        QCOMPARE(reread.value("s", "ascii").size(), qsizetype(IniFile::MaxValueBytes));
+        // 10,239 bytes hold 5,119 two-byte characters; the half character is dropped.
+        QCOMPARE(reread.value("s", "chinese").size(), qsizetype(5119));
+    }
+
+    void missingFolderFailsToSave()
+    {
+        IniFile ini(path("no/such/folder/x.ini"));
+        ini.setValue("a", "k", "v");
+        QVERIFY(!ini.save());
+    }
+};
+
+QTEST_APPLESS_MAIN(IniFileTest)
+#include "IniFileTest.moc"

@@ -1,0 +1,4 @@
+#include <QTest>
+class HttpTest : public QObject { Q_OBJECT };
+QTEST_MAIN(HttpTest)
+#include "HttpTest.moc"

@@ -1,0 +1,53 @@
+#include "CliRun.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+namespace kelvane::testing {
+
+QString CliResult::clipboard() const { return report.value(QStringLiteral("clipboard")).toString(); }
+
+QStringList CliResult::messageTexts() const
+{
+    QStringList texts;
+    const QJsonArray messages = report.value(QStringLiteral("messages")).toArray();
+    for (const QJsonValue &message : messages)
+        texts.append(message.toObject().value(QStringLiteral("text")).toString());
+    return texts;
+}
+
+QString CliResult::focus() const { return report.value(QStringLiteral("focus")).toString(); }
+
+QJsonObject CliResult::control(const QString &name) const
+{
+    return report.value(QStringLiteral("controls")).toObject().value(name).toObject();
+}
+
+CliResult RunCli(const QStringList &arguments, int timeoutMs)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
+    process.setProcessEnvironment(environment);
+    // Hermetic by default: no user's kelvane.conf leaks into a test.
+    QStringList effective = arguments;
+    if (!effective.contains(QStringLiteral("--settings")))
+        effective.prepend(QStringLiteral("--settings")), effective.insert(1, QStringLiteral("/nonexistent/kelvane.conf"));
+    process.start(QStringLiteral(KELVANE_CLI), effective);
+    CliResult result;
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+        result.errorOutput = QStringLiteral("kelvane-cli did not finish");
+        return result;
+    }
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.errorOutput = QString::fromUtf8(process.readAllStandardError());
+    result.report = QJsonDocument::fromJson(process.readAllStandardOutput()).object();
+    return result;
+}
+
+}  // namespace kelvane::testing

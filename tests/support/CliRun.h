@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+
+namespace kelvane::testing {
+
+// One run of kelvane-cli: its exit status, its JSON report and what it said on standard error.
+struct CliResult {
+    int exitCode = -1;
+    QJsonObject report;
+    QString errorOutput;
+
+    QString clipboard() const;
+    QStringList messageTexts() const;
+    QString focus() const;
+    QJsonObject control(const QString &name) const;
+};
+
+CliResult RunCli(const QStringList &arguments, int timeoutMs = 120000);
+
+}  // namespace kelvane::testing

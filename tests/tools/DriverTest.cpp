@@ -1,0 +1,4 @@
+#include <QTest>
+class DriverTest : public QObject { Q_OBJECT };
+QTEST_MAIN(DriverTest)
+#include "DriverTest.moc"

@@ -1,0 +1,4 @@
+#include <QTest>
+class FixedBackgroundToolTest : public QObject { Q_OBJECT };
+QTEST_MAIN(FixedBackgroundToolTest)
+#include "FixedBackgroundToolTest.moc"
