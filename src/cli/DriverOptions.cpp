@@ -29,6 +29,10 @@ ParsedOptions ParseDriverOptions(const QStringList &arguments)
     DriverOptions options;
     auto fail = [](const QString &message) { return ParsedOptions{std::nullopt, message}; };
 
+    static const QStringList valueOptions{
+        QStringLiteral("--settings"), QStringLiteral("--data-dir"), QStringLiteral("--folder"),
+        QStringLiteral("--answer"),   QStringLiteral("--timeout"),  QStringLiteral("--set"),
+        QStringLiteral("--set-file"), QStringLiteral("--click"),    QStringLiteral("--dump")};
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments[i];
         const bool hasValue = i + 1 < arguments.size();
@@ -38,7 +42,7 @@ ParsedOptions ParseDriverOptions(const QStringList &arguments)
             options.startup = true;
         } else if (argument == QLatin1String("--wait")) {
             options.steps.push_back({DriverStep::Kind::Wait, {}, {}});
-        } else if (argument.startsWith(QLatin1String("--")) && !hasValue) {
+        } else if (valueOptions.contains(argument) && !hasValue) {
             return fail(QStringLiteral("%1 needs a value").arg(argument));
         } else if (argument == QLatin1String("--settings")) {
             options.settingsFile = next();

@@ -6,9 +6,21 @@
 
 #include <cstdio>
 
+namespace {
+
+// The JSON report is the output; Qt's chatter about the offscreen platform would only bury real errors.
+void onlySeriousMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", message.toUtf8().constData());
+}
+
+}  // namespace
+
 // kelvane-cli: opens any window of the program offscreen and drives it as a user would.
 int main(int argc, char *argv[])
 {
+    qInstallMessageHandler(onlySeriousMessages);
     // Headless by nature: the offscreen platform unless the caller chose another.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

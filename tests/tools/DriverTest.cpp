@@ -1,4 +1,62 @@
+#include "support/CliRun.h"
+
+#include <QTemporaryDir>
 #include <QTest>
-class DriverTest : public QObject { Q_OBJECT };
-QTEST_MAIN(DriverTest)
+
+using namespace kelvane::testing;
+
+class DriverTest final : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void badRunsExitWithTwoAndSayWhy_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("unknown window") << QStringList{"NoSuchTool"} << "unknown window NoSuchTool";
+        QTest::newRow("no window") << QStringList{} << "no WINDOW given";
+        QTest::newRow("unknown control") << QStringList{"FixedBackgroundTool", "--click", "不存在的按钮"}
+                                         << "unknown control 不存在的按钮";
+        QTest::newRow("unknown option") << QStringList{"FixedBackgroundTool", "--frobnicate"} << "unknown option";
+        QTest::newRow("bad answer") << QStringList{"--answer", "maybe", "FixedBackgroundTool"} << "--answer";
+        QTest::newRow("set without a name") << QStringList{"FixedBackgroundTool", "--set", "=x"} << "NAME=VALUE";
+        QTest::newRow("a button takes no value")
+            << QStringList{"FixedBackgroundTool", "--set", "生成固定背景代码按钮1=1"} << "takes no value";
+        QTest::newRow("missing file") << QStringList{"FixedBackgroundTool", "--set-file",
+                                                     "固定背景图片编辑框1=/nonexistent/file"}
+                                      << "cannot read";
+        QTest::newRow("startup on a tool") << QStringList{"FixedBackgroundTool", "--startup"} << "no start-up checks";
+    }
+    void badRunsExitWithTwoAndSayWhy()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, reason);
+        const CliResult run = RunCli(arguments);
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.errorOutput.contains(reason), qPrintable(run.errorOutput));
+        QVERIFY(run.report.isEmpty());
+    }
+
+    void setFileGivesTheWholeUtf8Text()
+    {
+        QTemporaryDir dir;
+        QFile file(dir.filePath("address.txt"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("https://img.example/背景.jpg");
+        file.close();
+        const CliResult run = RunCli({"FixedBackgroundTool", "--set-file", "固定背景图片编辑框1=" + file.fileName(),
+                                      "--dump", "固定背景图片编辑框1"});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.control("固定背景图片编辑框1").value("text").toString(), QString("https://img.example/背景.jpg"));
+    }
+
+    void stepsRunInOrder()
+    {
+        const CliResult run = RunCli({"FixedBackgroundTool", "--dump", "固定背景图片编辑框1", "--set",
+                                      "固定背景图片编辑框1=later"});
+        QCOMPARE(run.control("固定背景图片编辑框1").value("text").toString(), QString());
+    }
+};
+
+QTEST_GUILESS_MAIN(DriverTest)
 #include "DriverTest.moc"
