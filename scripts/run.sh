@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Builds Kelvane装修助手 and starts it (installs missing Debian packages first).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+./scripts/install-deps.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build --target kelvane
+exec ./build/src/app/kelvane "$@"
