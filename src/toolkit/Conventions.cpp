@@ -63,11 +63,12 @@ public:
     HintLabelFilter(QPlainTextEdit *box, QLabel *label, bool clickIntoBoxHides)
         : QObject(box)
         , m_box(box)
+        , m_viewport(box->viewport())
         , m_label(label)
         , m_clickIntoBoxHides(clickIntoBoxHides)
     {
         box->installEventFilter(this);
-        box->viewport()->installEventFilter(this);
+        m_viewport->installEventFilter(this);
         label->installEventFilter(this);
         QObject::connect(box, &QPlainTextEdit::textChanged, label, [box, label] {
             if (!box->document()->isEmpty())
@@ -85,15 +86,19 @@ public:
                 m_box->setFocus(Qt::MouseFocusReason);
             return true;
         }
-        if (watched == m_box->viewport() && m_clickIntoBoxHides && event->type() == QEvent::MouseButtonPress)
+        if (watched == m_viewport && m_clickIntoBoxHides && event->type() == QEvent::MouseButtonPress)
             m_label->hide();
-        if (watched == m_box && event->type() == QEvent::FocusOut && m_box->document()->isEmpty())
-            m_label->show();
+        // The box loses its focus while it is being destroyed too; by then it is no code box any more.
+        if (event->type() == QEvent::FocusOut) {
+            if (auto *box = qobject_cast<QPlainTextEdit *>(watched); box == m_box && box->document()->isEmpty())
+                m_label->show();
+        }
         return false;
     }
 
 private:
     QPlainTextEdit *m_box;
+    QWidget *m_viewport;
     QLabel *m_label;
     bool m_clickIntoBoxHides;
 };
