@@ -11,11 +11,14 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("kelvane"));
     QApplication::setApplicationDisplayName(QStringLiteral("Kelvane装修助手"));
     QApplication::setOrganizationName(QStringLiteral("kelvane"));
+    // The tray keeps the program running while its main window is hidden; only ending it quits.
+    QApplication::setQuitOnLastWindowClosed(false);
 
     kelvane::ProgramSettings().load(kelvane::Settings::defaultPath());
+    kelvane::LoadSkin(app);
     kelvane::InstallProgramHooks();
 
-    kelvane::MainWindow window;
+    kelvane::MainWindow window(true);
     window.show();
     return QApplication::exec();
 }

@@ -62,6 +62,23 @@ MessageAnswer answerOf(const QString &text)
     return MessageAnswer::Ok;
 }
 
+// The machine as it is, but for the network state the run asks for.
+class NetworkOverride final : public System {
+public:
+    explicit NetworkOverride(bool up)
+        : m_up(up)
+    {
+    }
+    bool isOffline() const override { return !m_up; }
+    QStringList runningExecutableNames() const override { return m_machine.runningExecutableNames(); }
+    QString ownExecutableName() const override { return m_machine.ownExecutableName(); }
+    QSize screenSize() const override { return m_machine.screenSize(); }
+
+private:
+    bool m_up;
+    QtSystem m_machine;
+};
+
 bool isOrdinaryWindow(const QWidget *widget)
 {
     const Qt::WindowType type = widget->windowType();
@@ -98,6 +115,9 @@ void Driver::installServices()
     auto folders = std::make_unique<FixedFolders>(dataDir + QStringLiteral("/desktop"), dataDir);
     folders->setPickAnswer(m_options.folder.value_or(QString()));
     Services::install(std::move(folders));
+
+    if (m_options.networkUp)
+        Services::install(std::make_unique<NetworkOverride>(*m_options.networkUp));
 
     ProgramSettings().load(m_options.settingsFile.isEmpty() ? Settings::defaultPath() : m_options.settingsFile);
 
@@ -192,6 +212,22 @@ bool Driver::runStep(const DriverStep &step)
         waitWhileBusy();
         return true;
     }
+    if (step.kind == DriverStep::Kind::Pause) {
+        // Time passing while the user looks: timers fire, pages load.
+        const QDeadlineTimer deadline(step.value.toInt());
+        while (!deadline.hasExpired() && !m_ended)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        settle();
+        return true;
+    }
+    if (step.kind == DriverStep::Kind::Grab) {
+        // A picture of the window as it stands, for looking at layouts.
+        if (!m_window || !m_window->grab().save(step.value, "PNG")) {
+            m_error = QStringLiteral("cannot write %1").arg(step.value);
+            return false;
+        }
+        return true;
+    }
     QObject *control = FindControl(searchWindows(), step.control);
     if (!control) {
         m_error = QStringLiteral("unknown control %1").arg(step.control);
@@ -220,6 +256,8 @@ bool Driver::runStep(const DriverStep &step)
         m_dumps[step.control] = DumpControl(control);
         break;
     case DriverStep::Kind::Wait:
+    case DriverStep::Kind::Pause:
+    case DriverStep::Kind::Grab:
         break;
     }
     settle();

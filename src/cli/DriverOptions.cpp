@@ -20,8 +20,8 @@ QString DriverUsage()
 {
     return QStringLiteral(
         "usage: kelvane-cli [--settings FILE] [--data-dir DIR] [--answer ok|cancel|yes|no]... [--folder PATH]\n"
-        "                   [--timeout S] WINDOW STEP...\n"
-        "steps: --set N=V | --set-file N=PATH | --click N | --wait | --dump N | --startup\n");
+        "                   [--timeout S] [--network up|down] WINDOW STEP...\n"
+        "steps: --set N=V | --set-file N=PATH | --click N | --wait | --pause MS | --dump N | --grab FILE.png | --startup\n");
 }
 
 ParsedOptions ParseDriverOptions(const QStringList &arguments)
@@ -31,8 +31,9 @@ ParsedOptions ParseDriverOptions(const QStringList &arguments)
 
     static const QStringList valueOptions{
         QStringLiteral("--settings"), QStringLiteral("--data-dir"), QStringLiteral("--folder"),
-        QStringLiteral("--answer"),   QStringLiteral("--timeout"),  QStringLiteral("--set"),
-        QStringLiteral("--set-file"), QStringLiteral("--click"),    QStringLiteral("--dump")};
+        QStringLiteral("--answer"),   QStringLiteral("--timeout"),  QStringLiteral("--network"),  QStringLiteral("--set"),
+        QStringLiteral("--set-file"), QStringLiteral("--click"),    QStringLiteral("--dump"),
+        QStringLiteral("--grab"),     QStringLiteral("--pause")};
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments[i];
         const bool hasValue = i + 1 < arguments.size();
@@ -57,6 +58,11 @@ ParsedOptions ParseDriverOptions(const QStringList &arguments)
             if (!known.contains(answer))
                 return fail(QStringLiteral("--answer takes ok, cancel, yes or no, not %1").arg(answer));
             options.answers.append(answer);
+        } else if (argument == QLatin1String("--network")) {
+            const QString state = next();
+            if (state != QLatin1String("up") && state != QLatin1String("down"))
+                return fail(QStringLiteral("--network takes up or down"));
+            options.networkUp = state == QLatin1String("up");
         } else if (argument == QLatin1String("--timeout")) {
             bool ok = false;
             options.timeoutSeconds = next().toInt(&ok);
@@ -70,6 +76,14 @@ ParsedOptions ParseDriverOptions(const QStringList &arguments)
             options.steps.push_back(step);
         } else if (argument == QLatin1String("--click")) {
             options.steps.push_back({DriverStep::Kind::Click, next(), {}});
+        } else if (argument == QLatin1String("--pause")) {
+            bool ok = false;
+            const QString milliseconds = next();
+            if (milliseconds.toInt(&ok) < 0 || !ok)
+                return fail(QStringLiteral("--pause takes milliseconds"));
+            options.steps.push_back({DriverStep::Kind::Pause, {}, milliseconds});
+        } else if (argument == QLatin1String("--grab")) {
+            options.steps.push_back({DriverStep::Kind::Grab, {}, next()});
         } else if (argument == QLatin1String("--dump")) {
             options.steps.push_back({DriverStep::Kind::Dump, next(), {}});
         } else if (argument.startsWith(QLatin1String("--"))) {

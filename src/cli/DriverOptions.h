@@ -10,10 +10,10 @@ namespace kelvane {
 
 // One step of a driver run, in the order given on the command line.
 struct DriverStep {
-    enum class Kind { Set, SetFile, Click, Wait, Dump };
+    enum class Kind { Set, SetFile, Click, Wait, Pause, Dump, Grab };
     Kind kind;
     QString control;  // Set, SetFile, Click, Dump
-    QString value;    // Set: the value; SetFile: the file's path
+    QString value;    // Set: the value; SetFile: the file's path; Grab: the PNG file to write; Pause: milliseconds
 };
 
 struct DriverOptions {
@@ -22,6 +22,7 @@ struct DriverOptions {
     QStringList answers;  // ok, cancel, yes, no
     std::optional<QString> folder;
     int timeoutSeconds = 60;
+    std::optional<bool> networkUp;  // the machine's own answer when not given
     QString window;
     bool startup = false;
     std::vector<DriverStep> steps;

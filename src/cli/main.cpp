@@ -1,5 +1,6 @@
 #include "Driver.h"
 #include "DriverOptions.h"
+#include "app/ProgramHooks.h"
 
 #include <QApplication>
 #include <QJsonDocument>
@@ -28,6 +29,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kelvane"));
     QApplication::setOrganizationName(QStringLiteral("kelvane"));
+
+    kelvane::LoadSkin(app);
 
     const kelvane::ParsedOptions parsed = kelvane::ParseDriverOptions(QApplication::arguments().mid(1));
     if (!parsed.options) {

@@ -6,8 +6,22 @@ std::span<const SettingDefinition *const> AllSettings()
 {
     using namespace setting;
     static constexpr const SettingDefinition *all[] = {
-        &TemplateServer, &SiteHomeUrl, &ShopUrls, &HitCounterUrl, &ShareImageUrl,
-        &HttpTimeoutSeconds, &HttpMaxBodyBytes,
+        &TemplateServer,
+        &SiteHomeUrl,
+        &ShopUrls,
+        &HitCounterUrl,
+        &ShareImageUrl,
+        &MicroblogAccount,
+        &QzoneShareSite,
+        &SinaShareSite,
+        &SinaShareAppKey,
+        &TencentShareSite,
+        &QqShareSite,
+        &ChatContactSite,
+        &ChatGroupSite,
+        &ChatGroupKey,
+        &HttpTimeoutSeconds,
+        &HttpMaxBodyBytes,
     };
     return all;
 }

@@ -31,6 +31,24 @@ inline constexpr TextSetting ShopUrls{{"ShopUrls", "", "Our two shop home pages,
 inline constexpr TextSetting HitCounterUrl{
     {"HitCounterUrl", "", "Address of the hit-counter page, with its account number; empty: no counter."}};
 inline constexpr TextSetting ShareImageUrl{{"ShareImageUrl", "", "Picture shown on the share pages."}};
+inline constexpr TextSetting MicroblogAccount{
+    {"MicroblogAccount", "", "Our account name on the microblog, named with \"@\" in the microblog share text."}};
+inline constexpr TextSetting QzoneShareSite{
+    {"QzoneShareSite", "https://sns.qzone.qq.com", "Base address of the QQ-zone share page."}};
+inline constexpr TextSetting SinaShareSite{
+    {"SinaShareSite", "https://service.weibo.com", "Base address of the Sina microblog share page."}};
+inline constexpr TextSetting SinaShareAppKey{
+    {"SinaShareAppKey", "4718302956", "Application key sent to the Sina microblog share page."}};
+inline constexpr TextSetting TencentShareSite{
+    {"TencentShareSite", "https://share.v.t.qq.com", "Base address of the Tencent microblog share page."}};
+inline constexpr TextSetting QqShareSite{
+    {"QqShareSite", "https://connect.qq.com", "Base address of the QQ share-to-friends page."}};
+inline constexpr TextSetting ChatContactSite{
+    {"ChatContactSite", "https://wpa.qq.com", "Base address of the chat service's contact page (help window)."}};
+inline constexpr TextSetting ChatGroupSite{
+    {"ChatGroupSite", "https://shang.qq.com", "Base address of the chat group's join page (help window)."}};
+inline constexpr TextSetting ChatGroupKey{
+    {"ChatGroupKey", "", "Key of our users' chat group; empty: no group to join."}};
 
 inline constexpr NumberSetting HttpTimeoutSeconds{
     {"HttpTimeoutSeconds", "30", "A transfer that receives nothing for this many seconds fails."}};

@@ -1,6 +1,11 @@
 #include "AppHooks.h"
 
 namespace kelvane {
+namespace {
+
+bool programEnding = false;
+
+}  // namespace
 
 AppHooks &Hooks()
 {
@@ -16,18 +21,21 @@ void ApplySkin(QWidget *window)
 
 void ShowMainWindow()
 {
-    if (Hooks().showMainWindow)
+    if (Hooks().showMainWindow && !programEnding)
         Hooks().showMainWindow();
 }
 
 void RevealMainWindow()
 {
-    if (Hooks().revealMainWindow)
+    if (Hooks().revealMainWindow && !programEnding)
         Hooks().revealMainWindow();
 }
 
+bool IsProgramEnding() { return programEnding; }
+
 void EndProgram(int exitCode)
 {
+    programEnding = true;
     if (Hooks().endProgram)
         Hooks().endProgram(exitCode);
 }

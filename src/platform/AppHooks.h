@@ -20,6 +20,9 @@ AppHooks &Hooks();
 void ApplySkin(QWidget *window);
 void ShowMainWindow();
 void RevealMainWindow();
+// Ends the program; from then on IsProgramEnding() is true, so closing windows neither asks nor brings the
+// main window back.
 void EndProgram(int exitCode);
+bool IsProgramEnding();
 
 }  // namespace kelvane

@@ -21,6 +21,15 @@ std::span<const ToolEntry> AllTools()
     return tools;
 }
 
+bool HasTool(const QString &name)
+{
+    for (const ToolEntry &tool : AllTools()) {
+        if (name == QLatin1String(tool.name))
+            return true;
+    }
+    return false;
+}
+
 ToolWindow *CreateTool(const QString &name)
 {
     for (const ToolEntry &tool : AllTools()) {

@@ -16,6 +16,8 @@ struct ToolEntry {
 
 std::span<const ToolEntry> AllTools();
 
+bool HasTool(const QString &name);
+
 // A new window of the named tool, or nullptr for a name that is no tool (or not built yet).
 ToolWindow *CreateTool(const QString &name);
 
