@@ -29,6 +29,7 @@ void LoadSkin(QApplication &app)
 void InstallProgramHooks()
 {
     AppHooks &hooks = Hooks();
+    hooks = AppHooks{};
     hooks.applySkin = [](QWidget *window) { window->setWindowIcon(QApplication::windowIcon()); };
     hooks.showMainWindow = [] {
         if (MainWindow *main = MainWindow::instance())

@@ -1,12 +1,6 @@
 #include "AppHooks.h"
 
 namespace kelvane {
-namespace {
-
-bool programEnding = false;
-
-}  // namespace
-
 AppHooks &Hooks()
 {
     static AppHooks hooks;
@@ -21,21 +15,21 @@ void ApplySkin(QWidget *window)
 
 void ShowMainWindow()
 {
-    if (Hooks().showMainWindow && !programEnding)
+    if (Hooks().showMainWindow && !Hooks().ending)
         Hooks().showMainWindow();
 }
 
 void RevealMainWindow()
 {
-    if (Hooks().revealMainWindow && !programEnding)
+    if (Hooks().revealMainWindow && !Hooks().ending)
         Hooks().revealMainWindow();
 }
 
-bool IsProgramEnding() { return programEnding; }
+bool IsProgramEnding() { return Hooks().ending; }
 
 void EndProgram(int exitCode)
 {
-    programEnding = true;
+    Hooks().ending = true;
     if (Hooks().endProgram)
         Hooks().endProgram(exitCode);
 }

@@ -13,6 +13,7 @@ struct AppHooks {
     std::function<void()> showMainWindow;      // ShowMainWindow(): visible, restored, centred
     std::function<void()> revealMainWindow;    // visible only, where it was
     std::function<void(int exitCode)> endProgram;
+    bool ending = false;  // set by EndProgram()
 };
 
 AppHooks &Hooks();
