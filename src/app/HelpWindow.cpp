@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QUrl>
 
+#include <cmath>
+
 namespace kelvane {
 namespace {
 
@@ -63,6 +65,46 @@ PictureButton::Painter codePicture(const QString &caption)
     };
 }
 
+// A line whose run of blanks leaves room for a picture laid over it, whatever the font: the text stays as
+// written, the blanks are drawn as a gap of the picture's width.
+class GapLabel final : public QLabel {
+public:
+    GapLabel(const char *name, const QString &text, int gapWidth, QWidget *parent)
+        : QLabel(text, parent)
+        , m_gapWidth(gapWidth)
+    {
+        setObjectName(QString::fromUtf8(name));
+        setAttribute(Qt::WA_TranslucentBackground);
+    }
+
+    // Where the gap starts, for placing the picture.
+    int gapStart() const
+    {
+        return int(std::ceil(fontMetrics().horizontalAdvance(text().left(text().indexOf(QStringLiteral("  "))))));
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        const qsizetype blanks = text().indexOf(QStringLiteral("  "));
+        qsizetype after = blanks;
+        while (after >= 0 && after < text().size() && text()[after] == QLatin1Char(' '))
+            ++after;
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::WindowText));
+        const int baseline = fontMetrics().ascent() + (height() - fontMetrics().height()) / 2;
+        if (blanks < 0) {
+            painter.drawText(0, baseline, text());
+            return;
+        }
+        painter.drawText(0, baseline, text().left(blanks));
+        painter.drawText(gapStart() + m_gapWidth, baseline, text().mid(after));
+    }
+
+private:
+    int m_gapWidth;
+};
+
 void askThenOpen(const QString &text, const QString &address)
 {
     Services::messages().show({text, QStringLiteral("温馨提示！")});
@@ -86,20 +128,15 @@ HelpWindow::HelpWindow()
                         "⑤如果您对本软件有好的建议以及存在的问题"),
          this, {16, 52, 384, 84});
 
-    // The blanks of this line make room for the chat picture, so they are widened to its width.
-    const QString contact = QStringLiteral("请联系              进行反馈或者关注本人微信公众号↓(扫一扫)");
-    QLabel *contactLine = note("透明标签3", contact, this, {16, 139, 384, 18});
-    contactLine->setWordWrap(false);
-    const QFontMetricsF metrics(contactLine->font());
-    const int blanks = 14;
-    QFont spaced = contactLine->font();
-    spaced.setWordSpacing((84 - blanks * metrics.horizontalAdvance(QLatin1Char(' '))) / blanks);
-    contactLine->setFont(spaced);
-    const int chatX = 16 + int(QFontMetricsF(spaced).horizontalAdvance(QStringLiteral("请联系"))) + 2;
+    // The chat picture lies over the blanks of this line.
+    auto *contactLine = new GapLabel("透明标签3", QStringLiteral("请联系              进行反馈或者关注本人微信公众号↓(扫一扫)"),
+                                     86, this);
+    contactLine->setGeometry(16, 139, 384, 18);
+    const int chatX = 16 + contactLine->gapStart() + 3;
 
     auto *chat = new PictureButton("QQ在线图片框1", QStringLiteral("在线咨询"),
                                    invitation(QStringLiteral("在线咨询"), Pictogram::Chat, QColor(0x12, 0xb7, 0xf5)), this);
-    chat->setGeometry(std::max(71, chatX), 135, 80, 25);
+    chat->setGeometry(chatX, 135, 80, 25);
     chat->setToolTip(QStringLiteral("在线咨询"));
     connect(chat, &QAbstractButton::clicked, this, [] {
         askThenOpen(QStringLiteral("请直接表明问题，谢谢配合！\r\n本软件以外的问题拒绝回答！"), ChatContactAddress());
