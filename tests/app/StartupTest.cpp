@@ -31,6 +31,7 @@ private:
     QTemporaryDir m_dir;
     std::unique_ptr<LoopbackServer> m_server;
     QString m_settings;
+    QString m_program;  // kelvane-cli under a name no other test runs
 
     void writeFile(const QString &relative, const QByteArray &bytes)
     {
@@ -63,10 +64,16 @@ private:
 
     CliResult run(const QStringList &arguments)
     {
-        return RunCli(QStringList{"--settings", m_settings, "--network", "up"} + arguments);
+        return RunCliAs(m_program, QStringList{"--settings", m_settings, "--network", "up"} + arguments);
     }
 
 private Q_SLOTS:
+    void initTestCase()
+    {
+        m_program = m_dir.filePath(QStringLiteral("kelvane-startup-%1").arg(QCoreApplication::applicationPid()));
+        QVERIFY(QFile::copy(QStringLiteral(KELVANE_CLI), m_program));
+    }
+
     void init()
     {
         m_server = std::make_unique<LoopbackServer>();
@@ -141,7 +148,7 @@ private Q_SLOTS:
 
     void offlineEndsWithItsMessage()
     {
-        const CliResult result = RunCli({"--settings", m_settings, "--network", "down", "MainWindow", "--startup"});
+        const CliResult result = RunCliAs(m_program, {"--settings", m_settings, "--network", "down", "MainWindow", "--startup"});
         QCOMPARE(result.messageTexts(), QStringList{"请联网再使用本软件！\r\n谢谢合作！"});
         const QJsonObject message = result.report["messages"].toArray()[0].toObject();
         QCOMPARE(message["title"].toString(), QString("网络未连接！请检查..."));

@@ -27,6 +27,11 @@ QJsonObject CliResult::control(const QString &name) const
 
 CliResult RunCli(const QStringList &arguments, int timeoutMs)
 {
+    return RunCliAs(QStringLiteral(KELVANE_CLI), arguments, timeoutMs);
+}
+
+CliResult RunCliAs(const QString &program, const QStringList &arguments, int timeoutMs)
+{
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -36,7 +41,7 @@ CliResult RunCli(const QStringList &arguments, int timeoutMs)
     QStringList effective = arguments;
     if (!effective.contains(QStringLiteral("--settings")))
         effective.prepend(QStringLiteral("--settings")), effective.insert(1, QStringLiteral("/nonexistent/kelvane.conf"));
-    process.start(QStringLiteral(KELVANE_CLI), effective);
+    process.start(program, effective);
     CliResult result;
     if (!process.waitForFinished(timeoutMs)) {
         process.kill();

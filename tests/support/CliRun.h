@@ -20,4 +20,8 @@ struct CliResult {
 
 CliResult RunCli(const QStringList &arguments, int timeoutMs = 120000);
 
+// The same with a copy of kelvane-cli at program: start-up checks look for other processes of the same
+// executable name, so tests that run them use a name of their own.
+CliResult RunCliAs(const QString &program, const QStringList &arguments, int timeoutMs = 120000);
+
 }  // namespace kelvane::testing
