@@ -95,26 +95,16 @@ Driver::Driver(DriverOptions options)
 
 void Driver::installServices()
 {
-    auto messages = std::make_unique<RecordingMessages>();
-    for (const QString &answer : m_options.answers)
-        messages->queueAnswer(answerOf(answer));
-    m_messages = messages.get();
-    Services::install(std::move(messages));
-
-    auto clipboard = std::make_unique<RecordingClipboard>();
-    m_clipboard = clipboard.get();
-    Services::install(std::move(clipboard));
-
-    auto browser = std::make_unique<RecordingBrowser>();
-    m_browser = browser.get();
-    Services::install(std::move(browser));
-
     QString dataDir = m_options.dataDir;
     if (dataDir.isEmpty())
         dataDir = QDir::tempPath() + QStringLiteral("/kelvane-cli-data");
-    auto folders = std::make_unique<FixedFolders>(dataDir + QStringLiteral("/desktop"), dataDir);
-    folders->setPickAnswer(m_options.folder.value_or(QString()));
-    Services::install(std::move(folders));
+    const RecordingDesktop desktop = InstallRecordingDesktop(dataDir);
+    m_messages = desktop.messages;
+    m_clipboard = desktop.clipboard;
+    m_browser = desktop.browser;
+    for (const QString &answer : m_options.answers)
+        m_messages->queueAnswer(answerOf(answer));
+    desktop.folders->setPickAnswer(m_options.folder.value_or(QString()));
 
     if (m_options.networkUp)
         Services::install(std::make_unique<NetworkOverride>(*m_options.networkUp));

@@ -8,6 +8,7 @@
 #include "toolkit/PictureButton.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace kelvane;
@@ -16,6 +17,7 @@ class MainWindowTest final : public QObject {
     Q_OBJECT
 
 private:
+    QTemporaryDir m_data;
     RecordingMessages *m_messages = nullptr;
     FakeSystem *m_system = nullptr;
     QList<int> m_ended;
@@ -39,13 +41,10 @@ private:
 private Q_SLOTS:
     void init()
     {
-        auto messages = std::make_unique<RecordingMessages>();
-        m_messages = messages.get();
-        Services::install(std::move(messages));
+        m_messages = InstallRecordingDesktop(m_data.path()).messages;
         auto system = std::make_unique<FakeSystem>();
         m_system = system.get();
         Services::install(std::move(system));
-        Services::install(std::make_unique<RecordingBrowser>());
         InstallProgramHooks();
         m_ended.clear();
         Hooks().endProgram = [this](int code) { m_ended.append(code); };

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace kelvane;
@@ -43,6 +44,7 @@ class ConventionsTest final : public QObject {
     Q_OBJECT
 
 private:
+    QTemporaryDir m_data;
     RecordingMessages *m_messages = nullptr;
     RecordingClipboard *m_clipboard = nullptr;
     RecordingBrowser *m_browser = nullptr;
@@ -66,15 +68,10 @@ private:
 private Q_SLOTS:
     void init()
     {
-        auto messages = std::make_unique<RecordingMessages>();
-        m_messages = messages.get();
-        Services::install(std::move(messages));
-        auto clipboard = std::make_unique<RecordingClipboard>();
-        m_clipboard = clipboard.get();
-        Services::install(std::move(clipboard));
-        auto browser = std::make_unique<RecordingBrowser>();
-        m_browser = browser.get();
-        Services::install(std::move(browser));
+        const RecordingDesktop desktop = InstallRecordingDesktop(m_data.path());
+        m_messages = desktop.messages;
+        m_clipboard = desktop.clipboard;
+        m_browser = desktop.browser;
         m_mainWindowShown = 0;
         Hooks().showMainWindow = [this] { ++m_mainWindowShown; };
     }

@@ -43,4 +43,18 @@ QString FixedFolders::pick(const QString &title)
     return m_pickAnswer.trimmed();
 }
 
+RecordingDesktop InstallRecordingDesktop(const QString &dataDir)
+{
+    auto messages = std::make_unique<RecordingMessages>();
+    auto clipboard = std::make_unique<RecordingClipboard>();
+    auto browser = std::make_unique<RecordingBrowser>();
+    auto folders = std::make_unique<FixedFolders>(dataDir + QStringLiteral("/desktop"), dataDir);
+    const RecordingDesktop desktop{messages.get(), clipboard.get(), browser.get(), folders.get()};
+    Services::install(std::move(messages));
+    Services::install(std::move(clipboard));
+    Services::install(std::move(browser));
+    Services::install(std::move(folders));
+    return desktop;
+}
+
 }  // namespace kelvane

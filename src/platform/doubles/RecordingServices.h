@@ -82,4 +82,15 @@ public:
     QSize screenSize() const override { return screen; }
 };
 
+// The recording desktop as a whole: every service above installed, with pointers to read what happened.
+struct RecordingDesktop {
+    RecordingMessages *messages;
+    RecordingClipboard *clipboard;
+    RecordingBrowser *browser;
+    FixedFolders *folders;
+};
+
+// Installs the recording services; the data folder is dataDir, the desktop dataDir/desktop.
+RecordingDesktop InstallRecordingDesktop(const QString &dataDir);
+
 }  // namespace kelvane
