@@ -155,9 +155,11 @@ HelpWindow::HelpWindow()
                                             codePicture(QStringLiteral("微信公众号")), this);
     publicAccount->setGeometry(40, 192, 150, 150);
     publicAccount->setCursor(Qt::ArrowCursor);
+    publicAccount->setToolTip(QStringLiteral("微信公众号"));
     auto *groupCode = new PictureButton("图片框3", QStringLiteral("交流群"), codePicture(QStringLiteral("交流群")), this);
     groupCode->setGeometry(226, 192, 150, 150);
     groupCode->setCursor(Qt::ArrowCursor);
+    groupCode->setToolTip(QStringLiteral("交流群"));
 
     const QString forumHost = QUrl(SiteAddress()).host();
     auto *forum = new FlashingLinkLabel(QStringLiteral("点击访问Morvith论坛 ") + forumHost,

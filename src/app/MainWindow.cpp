@@ -101,7 +101,9 @@ void MainWindow::buildSidePanel()
     panel->setGeometry(0, 0, 127, 440);
 
     // A picture without action under the logo.
-    auto *idle = new PictureButton("添加倒计时按钮1", QString(), [](QPainter &, const QRectF &, auto) {}, panel);
+    auto *idle = new PictureButton("添加倒计时按钮1", QStringLiteral("Kelvane装修助手"),
+                                   [](QPainter &, const QRectF &, auto) {}, panel);
+    idle->setToolTip(QStringLiteral("Kelvane装修助手"));
     idle->setGeometry(0, 0, 127, 114);
     idle->setAttribute(Qt::WA_TransparentForMouseEvents);
 

@@ -158,6 +158,25 @@ private Q_SLOTS:
         QVERIFY(!requested("/count2/count.asp?id=42&sx=1&ys=5"));
     }
 
+    // The machine's own answer: a network namespace with nothing but loopback is offline.
+    void noInterfaceButLoopbackIsOffline()
+    {
+        QProcess probe;
+        probe.start("unshare", {"-n", "true"});
+        if (!probe.waitForFinished(10000) || probe.exitCode() != 0)
+            QSKIP("this machine does not allow network namespaces");
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert("QTWEBENGINE_DISABLE_SANDBOX", "1");
+        process.setProcessEnvironment(environment);
+        process.start("unshare", {"-n", m_program, "--settings", m_settings, "MainWindow", "--startup"});
+        QVERIFY(process.waitForFinished(60000));
+        const QJsonObject report = QJsonDocument::fromJson(process.readAllStandardOutput()).object();
+        QCOMPARE(report["messages"].toArray()[0].toObject()["text"].toString(), QString("请联网再使用本软件！\r\n谢谢合作！"));
+        QCOMPARE(report["ended"].toInt(-1), 0);
+    }
+
     // Copies of the driver under one file name stand for two copies of the program.
     void aSecondCopyByExecutableNameIsRefused()
     {
