@@ -8,6 +8,9 @@ std::span<const SettingDefinition *const> AllSettings()
     static constexpr const SettingDefinition *all[] = {
         &TemplateServer, &SiteHomeUrl, &ShopUrls, &HitCounterUrl, &ShareImageUrl,
         &HttpTimeoutSeconds, &HttpMaxBodyBytes,
+        &TaobaoShopDomain, &TmallItemHost, &TmallBrandHost, &WangwangChatHost, &WangwangStatusHost,
+        &ScrollbarPreviewUrl, &CartBatchExampleUrl, &CountdownSampleBackground, &ActivitySamplePicture,
+        &ActivitySampleItemLink,
     };
     return all;
 }

@@ -1,33 +1,48 @@
 #include "ToolRegistry.h"
 
+#include "effects/AddToCartTool.h"
+#include "effects/BackToTopTool.h"
+#include "effects/BrandFollowTool.h"
 #include "effects/FixedBackgroundTool.h"
+#include "effects/MessageBoardTool.h"
+#include "effects/ScrollbarCodeTool.h"
+#include "effects/ShareCodeTool.h"
+#include "effects/SignboardFullScreenTool.h"
+#include "effects/WangwangCodeTool.h"
+#include "promotions/ActivityModuleTool.h"
+#include "promotions/CountdownTool.h"
 
 namespace kelvane {
 namespace {
 
-template <typename Tool>
-ToolWindow *make()
-{
+template <typename Tool> ToolWindow *make() {
     return new Tool;
 }
 
-}  // namespace
+} // namespace
 
-std::span<const ToolEntry> AllTools()
-{
+std::span<const ToolEntry> AllTools() {
     static constexpr ToolEntry tools[] = {
         {"FixedBackgroundTool", &make<FixedBackgroundTool>},
+        {"SignboardFullScreenTool", &make<SignboardFullScreenTool>},
+        {"BackToTopTool", &make<BackToTopTool>},
+        {"ScrollbarCodeTool", &make<ScrollbarCodeTool>},
+        {"ShareCodeTool", &make<ShareCodeTool>},
+        {"AddToCartTool", &make<AddToCartTool>},
+        {"WangwangCodeTool", &make<WangwangCodeTool>},
+        {"MessageBoardTool", &make<MessageBoardTool>},
+        {"BrandFollowTool", &make<BrandFollowTool>},
+        {"CountdownTool", &make<CountdownTool>},
+        {"ActivityModuleTool", &make<ActivityModuleTool>},
     };
     return tools;
 }
 
-ToolWindow *CreateTool(const QString &name)
-{
+ToolWindow *CreateTool(const QString &name) {
     for (const ToolEntry &tool : AllTools()) {
-        if (name == QLatin1String(tool.name))
-            return tool.create();
+        if (name == QLatin1String(tool.name)) return tool.create();
     }
     return nullptr;
 }
 
-}  // namespace kelvane
+} // namespace kelvane
