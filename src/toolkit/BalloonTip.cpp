@@ -3,7 +3,8 @@
 namespace kelvane {
 
 BalloonTip::BalloonTip(const char *name, QWidget *window)
-    : QLabel(window, Qt::ToolTip | Qt::FramelessWindowHint) {
+    : QLabel(window, Qt::ToolTip | Qt::FramelessWindowHint)
+{
     setObjectName(QString::fromUtf8(name));
     setStyleSheet(QStringLiteral("QLabel { background: #FFFFE1; color: #000000; border: 1px solid #767676; "
                                  "border-radius: 6px; padding: 6px 10px; }"));
@@ -12,7 +13,8 @@ BalloonTip::BalloonTip(const char *name, QWidget *window)
     connect(&m_hideTimer, &QTimer::timeout, this, &QWidget::hide);
 }
 
-void BalloonTip::showAt(const QPoint &globalPosition, const QString &text) {
+void BalloonTip::showAt(const QPoint &globalPosition, const QString &text)
+{
     setText(text);
     adjustSize();
     move(globalPosition);
@@ -21,9 +23,10 @@ void BalloonTip::showAt(const QPoint &globalPosition, const QString &text) {
     m_hideTimer.start();
 }
 
-void BalloonTip::mouseReleaseEvent(QMouseEvent *event) {
+void BalloonTip::mouseReleaseEvent(QMouseEvent *event)
+{
     QLabel::mouseReleaseEvent(event);
     hide();
 }
 
-} // namespace kelvane
+}  // namespace kelvane

@@ -23,4 +23,4 @@ private:
     QTimer m_hideTimer;
 };
 
-} // namespace kelvane
+}  // namespace kelvane

@@ -21,4 +21,4 @@ protected:
 // A clickable text that looks like a hyperlink (blue, underlined), such as "查看预览效果".
 ClickableLabel *LinkLabel(const QString &text, const char *name = nullptr);
 
-} // namespace kelvane
+}  // namespace kelvane

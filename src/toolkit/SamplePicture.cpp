@@ -8,11 +8,14 @@
 
 namespace kelvane {
 
-QLabel *SamplePicture(const QString &resource, const char *name, QSize size) {
+QLabel *SamplePicture(const QString &resource, const char *name, QSize size)
+{
     auto *label = new QLabel;
-    if (name) label->setObjectName(QString::fromUtf8(name));
+    if (name)
+        label->setObjectName(QString::fromUtf8(name));
     QSvgRenderer renderer(resource);
-    if (size.isEmpty()) size = renderer.defaultSize();
+    if (size.isEmpty())
+        size = renderer.defaultSize();
     const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
     QPixmap pixmap(size * ratio);
     pixmap.setDevicePixelRatio(ratio);
@@ -26,4 +29,4 @@ QLabel *SamplePicture(const QString &resource, const char *name, QSize size) {
     return label;
 }
 
-} // namespace kelvane
+}  // namespace kelvane

@@ -11,4 +11,4 @@ namespace kelvane {
 // size, or at the SVG's own size when none is given, so it stays crisp on high-density screens.
 QLabel *SamplePicture(const QString &resource, const char *name = nullptr, QSize size = {});
 
-} // namespace kelvane
+}  // namespace kelvane

@@ -15,13 +15,16 @@
 namespace kelvane {
 namespace {
 
-template <typename Tool> ToolWindow *make() {
+template <typename Tool>
+ToolWindow *make()
+{
     return new Tool;
 }
 
-} // namespace
+}  // namespace
 
-std::span<const ToolEntry> AllTools() {
+std::span<const ToolEntry> AllTools()
+{
     static constexpr ToolEntry tools[] = {
         {"FixedBackgroundTool", &make<FixedBackgroundTool>},
         {"SignboardFullScreenTool", &make<SignboardFullScreenTool>},
@@ -38,11 +41,13 @@ std::span<const ToolEntry> AllTools() {
     return tools;
 }
 
-ToolWindow *CreateTool(const QString &name) {
+ToolWindow *CreateTool(const QString &name)
+{
     for (const ToolEntry &tool : AllTools()) {
-        if (name == QLatin1String(tool.name)) return tool.create();
+        if (name == QLatin1String(tool.name))
+            return tool.create();
     }
     return nullptr;
 }
 
-} // namespace kelvane
+}  // namespace kelvane

@@ -3,31 +3,37 @@
 namespace kelvane::add_to_cart {
 namespace {
 
-bool endsTagName(QChar next) {
+bool endsTagName(QChar next)
+{
     return next == u' ' || next == u'\t' || next == u'\r' || next == u'\n' || next == u'\f' || next == u'>';
 }
 
-} // namespace
+}  // namespace
 
-TemplateField Template() {
+TemplateField Template()
+{
     return TemplateField(QStringLiteral("<a class=\"J_CartPluginTrigger\" href=\"宝贝链接\" "
                                         "target=\"_blank\">\r\n  <img src=\"购物车图片\" />\r\n</a>"));
 }
 
-Generation FillSingle(TemplateField &field, const QString &itemLink, const QString &picture) {
-    if (auto missing = ValidateRequired(
-            {{itemLink, "请输入宝贝链接", ItemLinkBox}, {picture, "请输购物车图片", PictureBox}}))
+Generation FillSingle(TemplateField &field, const QString &itemLink, const QString &picture)
+{
+    if (auto missing =
+            ValidateRequired({{itemLink, "请输入宝贝链接", ItemLinkBox}, {picture, "请输购物车图片", PictureBox}}))
         return *missing;
     field.substitute(QStringLiteral("宝贝链接"), itemLink).substitute(QStringLiteral("购物车图片"), picture);
     return field.text();
 }
 
-Generation MarkBatch(const QString &html) {
-    if (auto missing = ValidateRequired({{html, "请输入添加购物车的内容", BatchBox}})) return *missing;
+Generation MarkBatch(const QString &html)
+{
+    if (auto missing = ValidateRequired({{html, "请输入添加购物车的内容", BatchBox}}))
+        return *missing;
     return MarkCartLinks(html);
 }
 
-QString MarkCartLinks(const QString &html) {
+QString MarkCartLinks(const QString &html)
+{
     static const QString opening = QStringLiteral("<a");
     static const QString marked = QStringLiteral("<a class=\"J_CartPluginTrigger\" ");
     QString result;
@@ -43,4 +49,4 @@ QString MarkCartLinks(const QString &html) {
     return result;
 }
 
-} // namespace kelvane::add_to_cart
+}  // namespace kelvane::add_to_cart

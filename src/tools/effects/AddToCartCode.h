@@ -24,4 +24,4 @@ Generation MarkBatch(const QString &html);
 // image-map hotspots are <area> tags. Capital "<A" is left alone too. A link marked already is marked again.
 QString MarkCartLinks(const QString &html);
 
-} // namespace kelvane::add_to_cart
+}  // namespace kelvane::add_to_cart

@@ -20,7 +20,8 @@ namespace kelvane {
 
 AddToCartTool::AddToCartTool()
     : ToolWindow(QStringLiteral("天猫淘宝添加购物车"), {427, 528})
-    , m_template(add_to_cart::Template()) {
+    , m_template(add_to_cart::Template())
+{
     m_itemLink = form::edit(add_to_cart::ItemLinkBox);
     m_picture = form::edit(add_to_cart::PictureBox);
     auto *generateSingle = form::button("购物车代码生成按钮1", QStringLiteral("点击生成并复制"));
@@ -29,9 +30,9 @@ AddToCartTool::AddToCartTool()
     auto *singleFields = new QFormLayout;
     singleFields->addRow(QStringLiteral("宝贝地址"), m_itemLink);
     singleFields->addRow(QStringLiteral("购物车图片"), m_picture);
-    auto *single = form::column(
-        {singleFields, form::row({SamplePicture(QStringLiteral(":/pictures/effects/cart-button.svg")),
-                                  form::Item::stretch(), generateSingle, clearSingle})});
+    auto *single =
+        form::column({singleFields, form::row({SamplePicture(QStringLiteral(":/pictures/effects/cart-button.svg")),
+                                               form::Item::stretch(), generateSingle, clearSingle})});
 
     m_batch = form::codeBox(add_to_cart::BatchBox);
     auto *generateBatch = form::button("购物车代码生成按钮2", QStringLiteral("点击生成并复制"));
@@ -53,16 +54,19 @@ AddToCartTool::AddToCartTool()
     setFirstFocus(m_itemLink);
 }
 
-void AddToCartTool::generateSingle() {
+void AddToCartTool::generateSingle()
+{
     present(add_to_cart::FillSingle(m_template, m_itemLink->text(), m_picture->text()), success::CartCode);
     m_template.restore();
 }
 
-void AddToCartTool::generateBatch() {
+void AddToCartTool::generateBatch()
+{
     // The seller sees the rewritten code in the box; it is not restored, so a second click marks it again.
     const Generation marked = add_to_cart::MarkBatch(m_batch->toPlainText());
-    if (marked.succeeded()) m_batch->setPlainText(marked.code());
+    if (marked.succeeded())
+        m_batch->setPlainText(marked.code());
     present(marked, success::BatchCart);
 }
 
-} // namespace kelvane
+}  // namespace kelvane

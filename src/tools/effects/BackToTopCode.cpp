@@ -2,8 +2,6 @@
 
 namespace kelvane::back_to_top {
 
-QString Link() {
-    return QStringLiteral("#hd");
-}
+QString Link() { return QStringLiteral("#hd"); }
 
-} // namespace kelvane::back_to_top
+}  // namespace kelvane::back_to_top

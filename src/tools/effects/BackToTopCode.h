@@ -8,4 +8,4 @@ namespace kelvane::back_to_top {
 // carries in its header.
 QString Link();
 
-} // namespace kelvane::back_to_top
+}  // namespace kelvane::back_to_top

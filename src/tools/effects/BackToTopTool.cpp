@@ -10,7 +10,8 @@
 namespace kelvane {
 
 BackToTopTool::BackToTopTool()
-    : ToolWindow(QStringLiteral("返回顶部代码（天猫淘宝通用）"), {310, 153}) {
+    : ToolWindow(QStringLiteral("返回顶部代码（天猫淘宝通用）"), {310, 153})
+{
     auto *copy = form::button("点击复制返回顶部按钮1", QStringLiteral("点击生成返回顶部链接"));
 
     auto *layout = new QVBoxLayout(this);
@@ -21,8 +22,6 @@ BackToTopTool::BackToTopTool()
     connect(copy, &QPushButton::clicked, this, &BackToTopTool::copyLink);
 }
 
-void BackToTopTool::copyLink() {
-    present(back_to_top::Link(), success::BackToTopLink);
-}
+void BackToTopTool::copyLink() { present(back_to_top::Link(), success::BackToTopLink); }
 
-} // namespace kelvane
+}  // namespace kelvane

@@ -15,4 +15,4 @@ private:
     void copyLink();
 };
 
-} // namespace kelvane
+}  // namespace kelvane

@@ -18,7 +18,7 @@ QString BrandIdInPage(const QString &page);
 
 // The brand of the item at itemLink, or the check that stopped the search for it.
 struct BrandLookup {
-    bool fetched = false; // the page was asked for; brandId is what it gave (empty: nothing)
+    bool fetched = false;  // the page was asked for; brandId is what it gave (empty: nothing)
     QString brandId;
     std::optional<FailedCheck> failed;
 };
@@ -27,4 +27,4 @@ BrandLookup FindBrandId(const QString &itemLink, const QString &itemHost, const 
 // The picture is not required: an empty one leaves an empty picture source.
 QString Fill(TemplateField &field, const QString &brandId, const QString &picture);
 
-} // namespace kelvane::brand_follow
+}  // namespace kelvane::brand_follow

@@ -21,12 +21,13 @@ namespace {
 
 const QString supportedShops = QStringLiteral("天猫旗舰店、专营店和专卖店通用");
 
-} // namespace
+}  // namespace
 
 BrandFollowTool::BrandFollowTool()
     : ToolWindow(QStringLiteral("天猫品牌关注"), {419, 154})
     , m_itemHost(ProgramSettings().text(setting::TmallItemHost))
-    , m_template(brand_follow::Template(ProgramSettings().text(setting::TmallBrandHost))) {
+    , m_template(brand_follow::Template(ProgramSettings().text(setting::TmallBrandHost)))
+{
     m_itemLink = form::edit(brand_follow::ItemLinkBox);
     m_picture = form::edit(brand_follow::PictureBox);
     m_brandId = form::edit("品牌ID1");
@@ -41,8 +42,7 @@ BrandFollowTool::BrandFollowTool()
     fields->addRow(QStringLiteral("关注按钮图片"), m_picture);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(
-        form::row({fields, SamplePicture(QStringLiteral(":/pictures/effects/follow-button.svg"))}));
+    layout->addLayout(form::row({fields, SamplePicture(QStringLiteral(":/pictures/effects/follow-button.svg"))}));
     layout->addLayout(form::row({form::notes(QStringLiteral("使用说明"), {supportedShops}), whichShops,
                                  form::Item::stretch(), generate, clear, m_brandId}));
 
@@ -54,17 +54,20 @@ BrandFollowTool::BrandFollowTool()
     connect(clear, &QPushButton::clicked, this, [this] { ClearInputs({m_itemLink, m_picture}); });
 }
 
-bool BrandFollowTool::eventFilter(QObject *watched, QEvent *event) {
+bool BrandFollowTool::eventFilter(QObject *watched, QEvent *event)
+{
     if (watched == m_itemLink && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
         m_itemLink->clear();
     return ToolWindow::eventFilter(watched, event);
 }
 
-void BrandFollowTool::generate() {
+void BrandFollowTool::generate()
+{
     const brand_follow::BrandLookup brand = brand_follow::FindBrandId(
         m_itemLink->text(), m_itemHost, [](const QString &url) { return Services::http().getPage(url); });
-    if (brand.fetched) m_brandId->setText(brand.brandId);
+    if (brand.fetched)
+        m_brandId->setText(brand.brandId);
     if (brand.failed) {
         showFailure(*brand.failed);
         return;
@@ -73,4 +76,4 @@ void BrandFollowTool::generate() {
     m_template.restore();
 }
 
-} // namespace kelvane
+}  // namespace kelvane

@@ -30,4 +30,4 @@ private:
     TemplateField m_template;
 };
 
-} // namespace kelvane
+}  // namespace kelvane

@@ -13,4 +13,4 @@ TemplateField Template();
 // Fills the working template with the picture address; stops when the address is empty.
 Generation Fill(TemplateField &field, const QString &pictureAddress);
 
-} // namespace kelvane::fixed_background
+}  // namespace kelvane::fixed_background

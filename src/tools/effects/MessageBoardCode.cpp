@@ -4,7 +4,8 @@
 
 namespace kelvane::message_board {
 
-TemplateField Template(const QString &shopDomain) {
+TemplateField Template(const QString &shopDomain)
+{
     return TemplateField(QStringLiteral("<div style=\"width:宽度px;height:高度px;overflow:auto;\">\r\n"
                                         "<div class=\"sns-widget\" data-comment=\"{\r\n"
                                         "\t'isAutoHeight':false,\r\n"
@@ -22,31 +23,32 @@ TemplateField Template(const QString &shopDomain) {
                                         "</div>"));
 }
 
-ShopNumbers NumbersInPage(const QString &page) {
+ShopNumbers NumbersInPage(const QString &page)
+{
     return {TextBetween(page, QStringLiteral("shopId="), QStringLiteral(";")),
             TextBetween(page, QStringLiteral("userId="), QStringLiteral("\""))};
 }
 
 Generation Fill(TemplateField &field, const MessageBoardInputs &inputs, const QString &shopDomain,
-                const PageFetcher &fetchPage) {
+                const PageFetcher &fetchPage)
+{
     if (auto missing = ValidateRequired({{inputs.width, "请输入留言宽度", WidthBox},
                                          {inputs.height, "请输入留言高度", HeightBox},
                                          {inputs.shopLink, "请输入淘宝店铺地址", ShopLinkBox}}))
         return *missing;
     if (!inputs.shopLink.contains(shopDomain))
-        return FailedCheck{
-            {QStringLiteral("请输入有效的淘宝店铺地址"), QStringLiteral("警告！"), MessageIcon::Error},
-            ShopLinkBox,
-            true};
+        return FailedCheck{{QStringLiteral("请输入有效的淘宝店铺地址"), QStringLiteral("警告！"), MessageIcon::Error},
+                           ShopLinkBox,
+                           true};
     // Any "item" in the address counts as an item page, even inside a shop's name.
     if (inputs.shopLink.contains(QLatin1String("item")))
         return FailedCheck{{QStringLiteral("不能输入宝贝链接")}, ShopLinkBox, true};
 
     const ShopNumbers numbers = NumbersInPage(fetchPage(inputs.shopLink));
     if (numbers.shopId.isEmpty() || numbers.userId.isEmpty())
-        return FailedCheck{{QStringLiteral("获取店铺信息失败，请检查店铺地址！"), QStringLiteral("提示！"),
-                            MessageIcon::Exclamation},
-                           ShopLinkBox};
+        return FailedCheck{
+            {QStringLiteral("获取店铺信息失败，请检查店铺地址！"), QStringLiteral("提示！"), MessageIcon::Exclamation},
+            ShopLinkBox};
 
     field.substitute(QStringLiteral("宽度"), inputs.width)
         .substitute(QStringLiteral("高度"), inputs.height)
@@ -55,4 +57,4 @@ Generation Fill(TemplateField &field, const MessageBoardInputs &inputs, const QS
     return field.text();
 }
 
-} // namespace kelvane::message_board
+}  // namespace kelvane::message_board

@@ -34,4 +34,4 @@ ShopNumbers NumbersInPage(const QString &page);
 Generation Fill(TemplateField &field, const MessageBoardInputs &inputs, const QString &shopDomain,
                 const PageFetcher &fetchPage);
 
-} // namespace kelvane::message_board
+}  // namespace kelvane::message_board

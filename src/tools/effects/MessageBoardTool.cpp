@@ -17,7 +17,8 @@ namespace kelvane {
 MessageBoardTool::MessageBoardTool()
     : ToolWindow(QStringLiteral("淘宝留言板（不支持天猫）"), {381, 330})
     , m_shopDomain(ProgramSettings().text(setting::TaobaoShopDomain))
-    , m_template(message_board::Template(m_shopDomain)) {
+    , m_template(message_board::Template(m_shopDomain))
+{
     m_width = form::edit(message_board::WidthBox);
     m_height = form::edit(message_board::HeightBox);
     m_shopLink = form::edit(message_board::ShopLinkBox);
@@ -40,13 +41,15 @@ MessageBoardTool::MessageBoardTool()
     setFirstFocus(m_width);
 }
 
-void MessageBoardTool::generate() {
+void MessageBoardTool::generate()
+{
     const message_board::MessageBoardInputs inputs{m_width->text(), m_height->text(), m_shopLink->text()};
-    const Generation board = message_board::Fill(
-        m_template, inputs, m_shopDomain, [](const QString &url) { return Services::http().getPage(url); });
-    if (board.succeeded()) m_code->setPlainText(board.code());
+    const Generation board = message_board::Fill(m_template, inputs, m_shopDomain,
+                                                 [](const QString &url) { return Services::http().getPage(url); });
+    if (board.succeeded())
+        m_code->setPlainText(board.code());
     present(board, success::MessageBoard);
     m_template.restore();
 }
 
-} // namespace kelvane
+}  // namespace kelvane

@@ -26,4 +26,4 @@ private:
     TemplateField m_template;
 };
 
-} // namespace kelvane
+}  // namespace kelvane

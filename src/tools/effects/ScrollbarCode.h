@@ -14,4 +14,4 @@ TemplateField Template();
 // in last, so the words 宽度 and 高度 in it stay as typed.
 Generation Fill(TemplateField &field, const QString &width, const QString &height, const QString &content);
 
-} // namespace kelvane::scrollbar_code
+}  // namespace kelvane::scrollbar_code

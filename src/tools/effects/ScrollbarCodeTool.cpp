@@ -18,7 +18,8 @@ namespace kelvane {
 
 ScrollbarCodeTool::ScrollbarCodeTool()
     : ToolWindow(QStringLiteral("滚动条代码生成（天猫淘宝通用）"), {415, 335})
-    , m_template(scrollbar_code::Template()) {
+    , m_template(scrollbar_code::Template())
+{
     m_width = form::edit("滚动条宽度编辑框");
     m_height = form::edit("滚动条高度编辑框");
     m_content = form::codeBox(scrollbar_code::ContentBox);
@@ -31,9 +32,8 @@ ScrollbarCodeTool::ScrollbarCodeTool()
     notes->addWidget(preview);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(
-        form::row({form::label(QStringLiteral("宽度")), m_width, form::label(QStringLiteral("px")),
-                   form::label(QStringLiteral("高度")), m_height, form::label(QStringLiteral("px"))}));
+    layout->addLayout(form::row({form::label(QStringLiteral("宽度")), m_width, form::label(QStringLiteral("px")),
+                                 form::label(QStringLiteral("高度")), m_height, form::label(QStringLiteral("px"))}));
     layout->addWidget(m_contentCaption);
     layout->addWidget(m_content, 1);
     layout->addLayout(form::row({form::group(QStringLiteral("使用说明"), notes), generate}));
@@ -47,17 +47,18 @@ ScrollbarCodeTool::ScrollbarCodeTool()
             [] { OpenAddress(ProgramSettings().text(setting::ScrollbarPreviewUrl)); });
 }
 
-bool ScrollbarCodeTool::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == m_content->viewport() &&
-        (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter))
+bool ScrollbarCodeTool::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_content->viewport() && (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter))
         m_contentCaption->setText(QStringLiteral("代码内容放这里↓（双击清空）"));
     return ToolWindow::eventFilter(watched, event);
 }
 
-void ScrollbarCodeTool::generate() {
+void ScrollbarCodeTool::generate()
+{
     present(scrollbar_code::Fill(m_template, m_width->text(), m_height->text(), m_content->toPlainText()),
             success::GeneratedShort);
     m_template.restore();
 }
 
-} // namespace kelvane
+}  // namespace kelvane

@@ -29,4 +29,4 @@ private:
     TemplateField m_template;
 };
 
-} // namespace kelvane
+}  // namespace kelvane

@@ -2,7 +2,8 @@
 
 namespace kelvane::share_code {
 
-TemplateField Template() {
+TemplateField Template()
+{
     return TemplateField(QStringLiteral(
         "<div class=\"sns-widget sns-sharebtn sns-sharebtn-default sns-widget-ui\" "
         "data-sharebtn=\"{'title':'Kelvane','key':'分享链接','comment':'分享文案','type':'webpage','skinType'"
@@ -12,7 +13,8 @@ TemplateField Template() {
         "no-repeat;\">\r\n\t&nbsp;\r\n</div>"));
 }
 
-Generation Fill(TemplateField &field, const ShareInputs &inputs) {
+Generation Fill(TemplateField &field, const ShareInputs &inputs)
+{
     if (auto missing = ValidateRequired({{inputs.width, "请输入按钮宽度", WidthBox},
                                          {inputs.height, "请输入按钮高度", HeightBox},
                                          {inputs.picture, "请输入分享按钮图片", PictureBox},
@@ -27,4 +29,4 @@ Generation Fill(TemplateField &field, const ShareInputs &inputs) {
     return field.text();
 }
 
-} // namespace kelvane::share_code
+}  // namespace kelvane::share_code

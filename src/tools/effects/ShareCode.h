@@ -25,4 +25,4 @@ TemplateField Template();
 // Every input is required, checked in the order of the window's boxes.
 Generation Fill(TemplateField &field, const ShareInputs &inputs);
 
-} // namespace kelvane::share_code
+}  // namespace kelvane::share_code

@@ -14,7 +14,8 @@ namespace kelvane {
 
 ShareCodeTool::ShareCodeTool()
     : ToolWindow(QStringLiteral("淘宝分享代码生成"), {322, 205})
-    , m_template(share_code::Template()) {
+    , m_template(share_code::Template())
+{
     m_width = form::edit(share_code::WidthBox);
     m_height = form::edit(share_code::HeightBox);
     m_picture = form::edit(share_code::PictureBox);
@@ -42,11 +43,12 @@ ShareCodeTool::ShareCodeTool()
     setFirstFocus(m_width);
 }
 
-void ShareCodeTool::generate() {
-    const share_code::ShareInputs inputs{m_width->text(), m_height->text(), m_picture->text(),
-                                         m_address->text(), m_text->text()};
+void ShareCodeTool::generate()
+{
+    const share_code::ShareInputs inputs{m_width->text(), m_height->text(), m_picture->text(), m_address->text(),
+                                         m_text->text()};
     present(share_code::Fill(m_template, inputs), success::Generated);
     m_template.restore();
 }
 
-} // namespace kelvane
+}  // namespace kelvane

@@ -25,4 +25,4 @@ private:
     TemplateField m_template;
 };
 
-} // namespace kelvane
+}  // namespace kelvane

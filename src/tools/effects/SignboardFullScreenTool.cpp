@@ -14,7 +14,8 @@ namespace kelvane {
 
 SignboardFullScreenTool::SignboardFullScreenTool()
     : ToolWindow(QStringLiteral("基础版店招全屏代码生成（不支持详情页）"), {368, 167})
-    , m_template(signboard_full_screen::Template()) {
+    , m_template(signboard_full_screen::Template())
+{
     m_address = form::edit(signboard_full_screen::AddressBox);
     auto *generate = form::button("生成店招全屏按钮3", QStringLiteral("生成并复制"));
     auto *clear = form::button("清空店招全屏按钮1", QStringLiteral("清空重写"));
@@ -32,9 +33,10 @@ SignboardFullScreenTool::SignboardFullScreenTool()
     setFirstFocus(m_address);
 }
 
-void SignboardFullScreenTool::generate() {
+void SignboardFullScreenTool::generate()
+{
     present(signboard_full_screen::Fill(m_template, m_address->text()), success::PasteIntoNavigationSettings);
     m_template.restore();
 }
 
-} // namespace kelvane
+}  // namespace kelvane

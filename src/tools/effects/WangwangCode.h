@@ -19,4 +19,4 @@ TemplateField LinkTemplate(const QString &chatHost);
 Generation FillButton(TemplateField &field, const QString &account, ButtonStyle style);
 Generation FillLink(TemplateField &field, const QString &account);
 
-} // namespace kelvane::wangwang_code
+}  // namespace kelvane::wangwang_code

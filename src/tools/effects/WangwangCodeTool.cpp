@@ -16,17 +16,19 @@
 namespace kelvane {
 namespace {
 
-QString picture(int style, const char *state) {
+QString picture(int style, const char *state)
+{
     return QStringLiteral(":/pictures/effects/wangwang-%1-%2.svg").arg(style).arg(QLatin1String(state));
 }
 
-} // namespace
+}  // namespace
 
 WangwangCodeTool::WangwangCodeTool()
     : ToolWindow(QStringLiteral("旺旺代码生成"), {556, 211})
     , m_button(wangwang_code::ButtonTemplate(ProgramSettings().text(setting::WangwangChatHost),
                                              ProgramSettings().text(setting::WangwangStatusHost)))
-    , m_link(wangwang_code::LinkTemplate(ProgramSettings().text(setting::WangwangChatHost))) {
+    , m_link(wangwang_code::LinkTemplate(ProgramSettings().text(setting::WangwangChatHost)))
+{
     m_styleOne = form::radio("在线旺旺风格单选框1", QStringLiteral("风格一"));
     auto *styleTwo = form::radio("在线旺旺风格单选框2", QStringLiteral("风格二"));
     m_styleOne->setChecked(true);
@@ -62,16 +64,17 @@ WangwangCodeTool::WangwangCodeTool()
     setFirstFocus(m_account);
 }
 
-void WangwangCodeTool::generateButton() {
-    const auto style =
-        m_styleOne->isChecked() ? wangwang_code::ButtonStyle::One : wangwang_code::ButtonStyle::Two;
+void WangwangCodeTool::generateButton()
+{
+    const auto style = m_styleOne->isChecked() ? wangwang_code::ButtonStyle::One : wangwang_code::ButtonStyle::Two;
     present(wangwang_code::FillButton(m_button, m_account->text(), style), success::WangwangCode);
     m_button.restore();
 }
 
-void WangwangCodeTool::generateLink() {
+void WangwangCodeTool::generateLink()
+{
     present(wangwang_code::FillLink(m_link, m_account->text()), success::WangwangLink);
     m_link.restore();
 }
 
-} // namespace kelvane
+}  // namespace kelvane

@@ -25,4 +25,4 @@ private:
     TemplateField m_link;
 };
 
-} // namespace kelvane
+}  // namespace kelvane

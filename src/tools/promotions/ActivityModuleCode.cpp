@@ -8,6 +8,7 @@ namespace {
 // The row for Tmall's 990 px layout: four 240 px cards with 10 px gaps. The small differences between the
 // cards (where the market-price line closes, a blank before a sale line's </div>) are the module as sellers
 // know it; the code keeps them byte for byte.
+// clang-format off
 const QString tmall990 = QStringLiteral(
     "<div style=\"width:990px;height:auto;font-size:12px;padding-top:10px;\">\r\n"
     "   <div style=\"width:240px;height:auto;float:left;\">\r\n"
@@ -16,23 +17,13 @@ const QString tmall990 = QStringLiteral(
     "         <img src=\"宝贝图片1\" style=\"width:240px;height:240px;\">\r\n"
     "         </a>\r\n"
     "      </div>\r\n"
-    "      <div "
-    "style=\"width:240px;height:24px;background:#4C4C4C;line-height:24px;color:#FFF;white-space:nowrap;"
-    "overflow:hidden; text-align:center;\">宝贝标题1</div>\r\n"
-    "      <div "
-    "style=\"width:240px;height:20px;line-height:20px;margin-top:15px;color:#888;text-decoration:line-"
-    "through;text-align:center;\"> 市场价1：<span style=\"font-family:微软雅黑;\">￥市场价格1</span>\r\n"
+    "      <div style=\"width:240px;height:24px;background:#4C4C4C;line-height:24px;color:#FFF;white-space:nowrap;overflow:hidden; text-align:center;\">宝贝标题1</div>\r\n"
+    "      <div style=\"width:240px;height:20px;line-height:20px;margin-top:15px;color:#888;text-decoration:line-through;text-align:center;\"> 市场价1：<span style=\"font-family:微软雅黑;\">￥市场价格1</span>\r\n"
     "      </div>\r\n"
-    "      <div style=\"width:240px;height:20px;line-height:20px;color:#EA0041;text-align:center;\"> "
-    "12.12狂欢价1：狂欢价格1 </div>\r\n"
-    "      <div "
-    "style=\"width:240px;height:36px;background:#EA0041;margin-top:15px;font-size:14px;color:#FFF;line-"
-    "height:36px;\">\r\n"
-    "         <a href=\"宝贝地址1\" class=\"J_CartPluginTrigger\" target=\"_blank\" "
-    "style=\"padding-left:15px;color:#FFF;text-decoration:none;\">加入购物车 &gt;</a>\r\n"
-    "         <a href=\"宝贝地址1\" target=\"_blank\" "
-    "style=\"color:#FFF;font-weight:bold;text-decoration:none;float:right;margin-right:15px;font-family:"
-    "微软雅黑;\" >立即购买</a>\r\n"
+    "      <div style=\"width:240px;height:20px;line-height:20px;color:#EA0041;text-align:center;\"> 12.12狂欢价1：狂欢价格1 </div>\r\n"
+    "      <div style=\"width:240px;height:36px;background:#EA0041;margin-top:15px;font-size:14px;color:#FFF;line-height:36px;\">\r\n"
+    "         <a href=\"宝贝地址1\" class=\"J_CartPluginTrigger\" target=\"_blank\" style=\"padding-left:15px;color:#FFF;text-decoration:none;\">加入购物车 &gt;</a>\r\n"
+    "         <a href=\"宝贝地址1\" target=\"_blank\" style=\"color:#FFF;font-weight:bold;text-decoration:none;float:right;margin-right:15px;font-family:微软雅黑;\" >立即购买</a>\r\n"
     "      </div>\r\n"
     "   </div>\r\n"
     "   <div style=\"width:240px;height:auto;float:left;margin-left:10px;\">\r\n"
@@ -41,23 +32,12 @@ const QString tmall990 = QStringLiteral(
     "         <img src=\"宝贝图片2\" style=\"width:240px;height:240px;\">\r\n"
     "         </a>\r\n"
     "      </div>\r\n"
-    "      <div "
-    "style=\"width:240px;height:24px;background:#4C4C4C;line-height:24px;color:#FFF;white-space:nowrap;"
-    "overflow:hidden; text-align:center;\">宝贝标题2</div>\r\n"
-    "      <div "
-    "style=\"width:240px;height:20px;line-height:20px;margin-top:15px;color:#888;text-decoration:line-"
-    "through;text-align:center;\"> 市场价2：<span "
-    "style=\"font-family:微软雅黑;\">￥市场价格2</span></div>\r\n"
-    "      <div style=\"width:240px;height:20px;line-height:20px;color:#EA0041;text-align:center;\"> "
-    "12.12狂欢价2：狂欢价格2</div>\r\n"
-    "      <div "
-    "style=\"width:240px;height:36px;background:#EA0041;margin-top:15px;font-size:14px;color:#FFF;line-"
-    "height:36px;\">\r\n"
-    "         <a href=\"宝贝地址2\" class=\"J_CartPluginTrigger\" target=\"_blank\" "
-    "style=\"padding-left:15px;color:#FFF;text-decoration:none;\">加入购物车 &gt;</a>\r\n"
-    "         <a href=\"宝贝地址2\" target=\"_blank\" "
-    "style=\"color:#FFF;font-weight:bold;text-decoration:none;float:right;margin-right:15px;font-family:"
-    "微软雅黑;\" >立即购买</a>\r\n"
+    "      <div style=\"width:240px;height:24px;background:#4C4C4C;line-height:24px;color:#FFF;white-space:nowrap;overflow:hidden; text-align:center;\">宝贝标题2</div>\r\n"
+    "      <div style=\"width:240px;height:20px;line-height:20px;margin-top:15px;color:#888;text-decoration:line-through;text-align:center;\"> 市场价2：<span style=\"font-family:微软雅黑;\">￥市场价格2</span></div>\r\n"
+    "      <div style=\"width:240px;height:20px;line-height:20px;color:#EA0041;text-align:center;\"> 12.12狂欢价2：狂欢价格2</div>\r\n"
+    "      <div style=\"width:240px;height:36px;background:#EA0041;margin-top:15px;font-size:14px;color:#FFF;line-height:36px;\">\r\n"
+    "         <a href=\"宝贝地址2\" class=\"J_CartPluginTrigger\" target=\"_blank\" style=\"padding-left:15px;color:#FFF;text-decoration:none;\">加入购物车 &gt;</a>\r\n"
+    "         <a href=\"宝贝地址2\" target=\"_blank\" style=\"color:#FFF;font-weight:bold;text-decoration:none;float:right;margin-right:15px;font-family:微软雅黑;\" >立即购买</a>\r\n"
     "      </div>\r\n"
     "   </div>\r\n"
     "   <div style=\"width:240px;height:auto;float:left;margin-left:10px;\">\r\n"
@@ -66,23 +46,13 @@ const QString tmall990 = QStringLiteral(
     "         <img src=\"宝贝图片3\" style=\"width:240px;height:240px;\">\r\n"
     "         </a>\r\n"
     "      </div>\r\n"
-    "      <div "
-    "style=\"width:240px;height:24px;background:#4C4C4C;line-height:24px;color:#FFF;white-space:nowrap;"
-    "overflow:hidden; text-align:center;\">宝贝标题3</div>\r\n"
-    "      <div "
-    "style=\"width:240px;height:20px;line-height:20px;margin-top:15px;color:#888;text-decoration:line-"
-    "through;text-align:center;\"> 市场价3：<span style=\"font-family:微软雅黑;\">￥市场价格3</span>\r\n"
+    "      <div style=\"width:240px;height:24px;background:#4C4C4C;line-height:24px;color:#FFF;white-space:nowrap;overflow:hidden; text-align:center;\">宝贝标题3</div>\r\n"
+    "      <div style=\"width:240px;height:20px;line-height:20px;margin-top:15px;color:#888;text-decoration:line-through;text-align:center;\"> 市场价3：<span style=\"font-family:微软雅黑;\">￥市场价格3</span>\r\n"
     "      </div>\r\n"
-    "      <div style=\"width:240px;height:20px;line-height:20px;color:#EA0041;text-align:center;\"> "
-    "12.12狂欢价3：狂欢价格3</div>\r\n"
-    "      <div "
-    "style=\"width:240px;height:36px;background:#EA0041;margin-top:15px;font-size:14px;color:#FFF;line-"
-    "height:36px;\">\r\n"
-    "         <a href=\"宝贝地址3\" class=\"J_CartPluginTrigger\" target=\"_blank\" "
-    "style=\"padding-left:15px;color:#FFF;text-decoration:none;\">加入购物车 &gt;</a>\r\n"
-    "         <a href=\"宝贝地址3\" target=\"_blank\" "
-    "style=\"color:#FFF;font-weight:bold;text-decoration:none;float:right;margin-right:15px;font-family:"
-    "微软雅黑;\" >立即购买</a>\r\n"
+    "      <div style=\"width:240px;height:20px;line-height:20px;color:#EA0041;text-align:center;\"> 12.12狂欢价3：狂欢价格3</div>\r\n"
+    "      <div style=\"width:240px;height:36px;background:#EA0041;margin-top:15px;font-size:14px;color:#FFF;line-height:36px;\">\r\n"
+    "         <a href=\"宝贝地址3\" class=\"J_CartPluginTrigger\" target=\"_blank\" style=\"padding-left:15px;color:#FFF;text-decoration:none;\">加入购物车 &gt;</a>\r\n"
+    "         <a href=\"宝贝地址3\" target=\"_blank\" style=\"color:#FFF;font-weight:bold;text-decoration:none;float:right;margin-right:15px;font-family:微软雅黑;\" >立即购买</a>\r\n"
     "      </div>\r\n"
     "   </div>\r\n"
     "   <div style=\"width:240px;height:auto;float:left;margin-left:10px;\">\r\n"
@@ -91,41 +61,33 @@ const QString tmall990 = QStringLiteral(
     "         <img src=\"宝贝图片4\" style=\"width:240px;height:240px;\">\r\n"
     "         </a>\r\n"
     "      </div>\r\n"
-    "      <div "
-    "style=\"width:240px;height:24px;background:#4C4C4C;line-height:24px;color:#FFF;white-space:nowrap;"
-    "overflow:hidden; text-align:center;\">宝贝标题4</div>\r\n"
-    "      <div "
-    "style=\"width:240px;height:20px;line-height:20px;margin-top:15px;color:#888;text-decoration:line-"
-    "through;text-align:center;\"> 市场价4：<span style=\"font-family:微软雅黑;\">￥市场价格4</span>\r\n"
+    "      <div style=\"width:240px;height:24px;background:#4C4C4C;line-height:24px;color:#FFF;white-space:nowrap;overflow:hidden; text-align:center;\">宝贝标题4</div>\r\n"
+    "      <div style=\"width:240px;height:20px;line-height:20px;margin-top:15px;color:#888;text-decoration:line-through;text-align:center;\"> 市场价4：<span style=\"font-family:微软雅黑;\">￥市场价格4</span>\r\n"
     "      </div>\r\n"
-    "      <div style=\"width:240px;height:20px;line-height:20px;color:#EA0041;text-align:center;\"> "
-    "12.12狂欢价4：狂欢价格4 </div>\r\n"
-    "      <div "
-    "style=\"width:240px;height:36px;background:#EA0041;margin-top:15px;font-size:14px;color:#FFF;line-"
-    "height:36px;\">\r\n"
-    "         <a href=\"宝贝地址4\" class=\"J_CartPluginTrigger\" target=\"_blank\" "
-    "style=\"padding-left:15px;color:#FFF;text-decoration:none;\">加入购物车 &gt;</a>\r\n"
-    "         <a href=\"宝贝地址4\" target=\"_blank\" "
-    "style=\"color:#FFF;font-weight:bold;text-decoration:none;float:right;margin-right:15px;font-family:"
-    "微软雅黑;\" >立即购买</a>\r\n"
+    "      <div style=\"width:240px;height:20px;line-height:20px;color:#EA0041;text-align:center;\"> 12.12狂欢价4：狂欢价格4 </div>\r\n"
+    "      <div style=\"width:240px;height:36px;background:#EA0041;margin-top:15px;font-size:14px;color:#FFF;line-height:36px;\">\r\n"
+    "         <a href=\"宝贝地址4\" class=\"J_CartPluginTrigger\" target=\"_blank\" style=\"padding-left:15px;color:#FFF;text-decoration:none;\">加入购物车 &gt;</a>\r\n"
+    "         <a href=\"宝贝地址4\" target=\"_blank\" style=\"color:#FFF;font-weight:bold;text-decoration:none;float:right;margin-right:15px;font-family:微软雅黑;\" >立即购买</a>\r\n"
     "      </div>\r\n"
     "   </div>\r\n"
     "</div>\r\n");
+// clang-format on
 
-} // namespace
+}  // namespace
 
-QString ControlName(const char *kind, int item) {
-    return QString::fromUtf8(kind) + QString::number(item);
-}
+QString ControlName(const char *kind, int item) { return QString::fromUtf8(kind) + QString::number(item); }
 
-TemplateField Template(ModuleWidth width) {
-    if (width == ModuleWidth::Tmall990) return TemplateField(tmall990);
+TemplateField Template(ModuleWidth width)
+{
+    if (width == ModuleWidth::Tmall990)
+        return TemplateField(tmall990);
     // Taobao's 950 px layout: the same row with 230 px cards.
     return TemplateField(ReplaceAll(ReplaceAll(tmall990, QStringLiteral("990px"), QStringLiteral("950px")),
                                     QStringLiteral("240px"), QStringLiteral("230px")));
 }
 
-Generation Fill(TemplateField &field, const std::array<ItemInputs, ItemCount> &items) {
+Generation Fill(TemplateField &field, const std::array<ItemInputs, ItemCount> &items)
+{
     for (int item = 1; item <= ItemCount; ++item) {
         const ItemInputs &inputs = items[item - 1];
         const QString number = QString::number(item);
@@ -156,4 +118,4 @@ Generation Fill(TemplateField &field, const std::array<ItemInputs, ItemCount> &i
     return field.text();
 }
 
-} // namespace kelvane::activity_module
+}  // namespace kelvane::activity_module

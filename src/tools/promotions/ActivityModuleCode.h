@@ -40,4 +40,4 @@ TemplateField Template(ModuleWidth width);
 // not); every text goes in as typed.
 Generation Fill(TemplateField &field, const std::array<ItemInputs, ItemCount> &items);
 
-} // namespace kelvane::activity_module
+}  // namespace kelvane::activity_module

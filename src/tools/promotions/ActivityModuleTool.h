@@ -42,4 +42,4 @@ private:
     TemplateField m_template990;
 };
 
-} // namespace kelvane
+}  // namespace kelvane

@@ -21,7 +21,7 @@ struct CountdownInputs {
     QString minute;
     QString second;
     QString background;
-    QString endContent; // optional: the HTML shown once the time is up
+    QString endContent;  // optional: the HTML shown once the time is up
 };
 
 // The marketplace's countdown widget on a 250 × 30 background: days, hours, minutes and seconds.
@@ -31,4 +31,4 @@ TemplateField Template();
 // widget reads the text. The end content goes in last, so 年 or 时 in it stay as typed.
 Generation Fill(TemplateField &field, const CountdownInputs &inputs);
 
-} // namespace kelvane::countdown
+}  // namespace kelvane::countdown

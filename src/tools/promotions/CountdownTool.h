@@ -38,4 +38,4 @@ private:
     TemplateField m_template;
 };
 
-} // namespace kelvane
+}  // namespace kelvane
