@@ -17,6 +17,7 @@ inline constexpr char MarketLabelBox[] = "市场价编辑框";
 inline constexpr char MarketPriceBox[] = "市场价格编辑框";
 inline constexpr char SaleLabelBox[] = "狂欢价编辑框";
 inline constexpr char SalePriceBox[] = "狂欢价格编辑框";
+inline constexpr char PictureCaption[] = "宝贝图片标签";  // the label over the picture box, naming the size
 
 QString ControlName(const char *kind, int item);
 

@@ -67,7 +67,7 @@ QWidget *ActivityModuleTool::buildItem(int item)
 {
     using namespace activity_module;
     ItemBoxes &boxes = m_items[item - 1];
-    boxes.pictureCaption = form::label(pictureCaption(false));
+    boxes.pictureCaption = form::label(pictureCaption(false), ControlName(PictureCaption, item).toUtf8().constData());
     boxes.picture = itemEdit(PictureBox, item, ProgramSettings().text(setting::ActivitySamplePicture));
     boxes.link = itemEdit(LinkBox, item, ProgramSettings().text(setting::ActivitySampleItemLink));
     boxes.title = itemEdit(TitleBox, item, QStringLiteral("秋冬韩版圆领长袖加厚打底套头针织衫毛衣"));
