@@ -55,6 +55,7 @@ WangwangCodeTool::WangwangCodeTool()
     layout->addLayout(form::row({form::label(QStringLiteral("阿里旺旺帐号名：")), m_account}));
     layout->addWidget(form::label(QStringLiteral("主账号如：kelvane旗舰店　　子账号如：kelvane旗舰店:小美")));
     layout->addLayout(form::row({form::Item::stretch(), generateButton, generateLink}));
+    layout->addStretch();
 
     SelectOnClick(m_account);
     for (QRadioButton *style : styles)

@@ -20,7 +20,9 @@ using activity_module::ControlName;
 
 QLineEdit *itemEdit(const char *kind, int item, const QString &text)
 {
-    return form::edit(ControlName(kind, item).toUtf8().constData(), text);
+    QLineEdit *box = form::edit(ControlName(kind, item).toUtf8().constData(), text);
+    box->setCursorPosition(0);  // a long sample address shows its beginning
+    return box;
 }
 
 QString pictureCaption(bool tmall990)

@@ -40,6 +40,7 @@ CountdownTool::CountdownTool()
     m_minute = form::edit(countdown::MinuteBox, QStringLiteral("59"));
     m_second = form::edit(countdown::SecondBox, QStringLiteral("59"));
     m_background = form::edit(countdown::BackgroundBox, ProgramSettings().text(setting::CountdownSampleBackground));
+    m_background->setCursorPosition(0);  // the sample address shows its beginning
     m_endContent = form::codeBox("倒计时结束显示编辑框1");
     auto *generate = form::button("生成倒计时代码按钮2", QStringLiteral("点击生成并复制"));
     auto *clear = form::button("清除倒计时代码按钮1", QStringLiteral("清空代码"));
