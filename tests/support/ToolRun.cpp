@@ -44,6 +44,14 @@ QStringList DumpedTexts(const QStringList &steps, const CliResult &run)
     return dumped;
 }
 
+QByteArray TestData(const QString &path)
+{
+    QFile file(QStringLiteral(KELVANE_SOURCE_DIR "/tests/data/") + path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("missing test data %s", qPrintable(file.fileName()));
+    return file.readAll();
+}
+
 QString WriteSettingsFile(const QString &folder, const QStringList &lines)
 {
     const QString path = folder + QStringLiteral("/kelvane.conf");

@@ -2,6 +2,7 @@
 
 #include "CliRun.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -17,6 +18,9 @@ QStringList ClipboardHistory(const CliResult &run);
 // "NAME=text" for every control the steps dump, in the order of the steps. The report keeps one state per
 // control: a control dumped twice shows its last state both times.
 QStringList DumpedTexts(const QStringList &steps, const CliResult &run);
+
+// The bytes of a file under tests/data/ (an expected output or a fixture page); the test stops when it is missing.
+QByteArray TestData(const QString &path);
 
 // A settings file in folder holding the given "Key=value" lines; its path, for --settings.
 QString WriteSettingsFile(const QString &folder, const QStringList &lines);

@@ -2,7 +2,6 @@
 #include "support/ToolRun.h"
 #include "tools/promotions/ActivityModuleCode.h"
 
-#include <QFile>
 #include <QTest>
 
 using namespace kelvane;
@@ -14,14 +13,6 @@ const QString tool = QStringLiteral("ActivityModuleTool");
 const QString generateButton = QStringLiteral("点击生成模块按钮1");
 const QString clearButton = QStringLiteral("清空全部内容模块按钮2");
 const QString success = Shown(QStringLiteral("生成模板代码并复制成功！快CTRL+V到店铺看看效果吧！"));
-
-QByteArray expectedFile(const QString &name)
-{
-    QFile file(QStringLiteral(KELVANE_SOURCE_DIR "/tests/data/promotions/") + name);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("missing %s", qPrintable(file.fileName()));
-    return file.readAll();
-}
 
 QString box(const char *kind, int item) { return QString::fromUtf8(kind) + QString::number(item); }
 QStringList set(const QString &name, const QString &value) { return {"--set", name + "=" + value}; }
@@ -63,7 +54,7 @@ private Q_SLOTS:
         QFETCH(QStringList, steps);
         QFETCH(QString, expected);
         const CliResult run = RunCli(QStringList{tool} + steps + click());
-        const QByteArray bytes = expectedFile(expected);
+        const QByteArray bytes = TestData("promotions/" + expected);
         QCOMPARE(EncodeGbk(run.clipboard()), bytes);
         QCOMPARE(GbkByteCount(run.clipboard()), qsizetype(bytes.size()));
         QCOMPARE(run.clipboard().count("市场价：<span style=\"font-family:微软雅黑;\">￥399.00</span>"), qsizetype(4));

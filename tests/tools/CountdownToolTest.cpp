@@ -2,7 +2,6 @@
 #include "support/ToolRun.h"
 #include "tools/promotions/CountdownCode.h"
 
-#include <QFile>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -20,18 +19,10 @@ const QString hint = QStringLiteral("倒计时结束显示的内容(没有则无
 const QString success = Shown(QStringLiteral("生成倒计时代码成功！快CTRL+V粘贴到店铺吧！"));
 const QStringList timeBoxes{"年编辑框", "月编辑框", "日编辑框", "时编辑框", "分编辑框", "秒编辑框"};
 
-QByteArray expectedFile(const QString &name)
-{
-    QFile file(QStringLiteral(KELVANE_SOURCE_DIR "/tests/data/promotions/") + name);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("missing %s", qPrintable(file.fileName()));
-    return file.readAll();
-}
-
 // The code of the untouched defaults with the end time and the end content changed as given.
 QString codeWith(const QString &endTime, const QString &endContent = {})
 {
-    QString code = DecodeIncoming(expectedFile("countdown-defaults.txt"));
+    QString code = DecodeIncoming(TestData("promotions/countdown-defaults.txt"));
     code.replace("2015-11-11 23:59:59", endTime);
     code.replace("ks-countdown-end\">\r\n            \r\n",
                  "ks-countdown-end\">\r\n            " + endContent + "\r\n");
@@ -75,7 +66,7 @@ private Q_SLOTS:
     void untouchedDefaultsGiveTheWidgetCode()
     {
         const CliResult run = RunCli({tool, "--click", generateButton});
-        const QByteArray expected = expectedFile("countdown-defaults.txt");
+        const QByteArray expected = TestData("promotions/countdown-defaults.txt");
         QCOMPARE(EncodeGbk(run.clipboard()), expected);
         QCOMPARE(GbkByteCount(run.clipboard()), qsizetype(expected.size()));
         QVERIFY(run.clipboard().contains("'endTime':'2015-11-11 23:59:59'"));
