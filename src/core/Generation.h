@@ -51,6 +51,9 @@ std::optional<FailedCheck> ValidateRequired(std::initializer_list<RequiredInput>
 // Fetches a remote template by folder and file name; an empty text means it could not be had.
 using TemplateFetcher = std::function<QString(const QString &folder, const QString &file)>;
 
+// Fetches a page by its address and gives its text; an empty text when it could not be had.
+using PageFetcher = std::function<QString(const QString &url)>;
+
 // Shown when a remote template cannot be fetched or comes back empty: nothing is put on the clipboard.
 FailedCheck TemplateUnavailable();
 

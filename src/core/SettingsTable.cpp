@@ -22,6 +22,16 @@ std::span<const SettingDefinition *const> AllSettings()
         &ChatGroupKey,
         &HttpTimeoutSeconds,
         &HttpMaxBodyBytes,
+        &TaobaoShopDomain,
+        &TmallItemHost,
+        &TmallBrandHost,
+        &WangwangChatHost,
+        &WangwangStatusHost,
+        &ScrollbarPreviewUrl,
+        &CartBatchExampleUrl,
+        &CountdownSampleBackground,
+        &ActivitySamplePicture,
+        &ActivitySampleItemLink,
     };
     return all;
 }

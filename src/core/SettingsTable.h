@@ -55,6 +55,31 @@ inline constexpr NumberSetting HttpTimeoutSeconds{
 inline constexpr NumberSetting HttpMaxBodyBytes{
     {"HttpMaxBodyBytes", "268435456", "A response body larger than this many bytes fails (256 MiB)."}};
 
+// Marketplace hosts and sample addresses of the single-template and promotion tools.
+inline constexpr TextSetting TaobaoShopDomain{
+    {"TaobaoShopDomain", "taobao.com",
+     "Domain of Taobao shop pages (shopNNN.<domain>); a message-board shop address must contain it."}};
+inline constexpr TextSetting TmallItemHost{
+    {"TmallItemHost", "detail.tmall.com", "Host of Tmall item pages; a brand-follow item address must contain it."}};
+inline constexpr TextSetting TmallBrandHost{{"TmallBrandHost", "brand.tmall.com", "Host of Tmall brand pages."}};
+inline constexpr TextSetting WangwangChatHost{
+    {"WangwangChatHost", "www.taobao.com", "Host of the Wangwang web-chat page (/webww/ww.php)."}};
+inline constexpr TextSetting WangwangStatusHost{
+    {"WangwangStatusHost", "amos.alicdn.com", "Host of the Wangwang online-status picture (/realonline.aw)."}};
+inline constexpr TextSetting ScrollbarPreviewUrl{
+    {"ScrollbarPreviewUrl", "", "Sample animation of the scroll box, opened by \"查看预览效果\"; empty: none."}};
+inline constexpr TextSetting CartBatchExampleUrl{
+    {"CartBatchExampleUrl", "", "Sample picture of the batch add-to-cart, opened by \"点击查看示例说明\"; empty: none."}};
+inline constexpr TextSetting CountdownSampleBackground{
+    {"CountdownSampleBackground", "https://img.example.com/kelvane/countdown-250x30.png",
+     "Background picture address the countdown window opens with."}};
+inline constexpr TextSetting ActivitySamplePicture{
+    {"ActivitySamplePicture", "https://img.example.com/kelvane/activity-item.jpg",
+     "Item picture address the activity module window opens with."}};
+inline constexpr TextSetting ActivitySampleItemLink{
+    {"ActivitySampleItemLink", "https://item.example.com/item.htm?id=1",
+     "Item address the activity module window opens with."}};
+
 }  // namespace setting
 
 // The whole table, in the order of settings.example.conf.

@@ -96,6 +96,14 @@ QString Http::getText(const QString &url)
     return DecodeIncoming(result.body, result.contentType);
 }
 
+QString Http::getPage(const QString &url)
+{
+    HttpCall call;
+    call.url = url;
+    const HttpResult result = fetch(call);
+    return DecodeIncoming(result.body, result.contentType);
+}
+
 HttpResult QtHttp::fetch(const HttpCall &call)
 {
     HttpResult result;

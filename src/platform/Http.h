@@ -37,6 +37,8 @@ public:
                        const QString &cookies = {}, const QStringList &headerLines = {});
     // HttpGetText: HttpRequest with GET and nothing else, the body as text.
     QString getText(const QString &url);
+    // HttpGet with the body taken as text: a marketplace page read for an identifier.
+    QString getPage(const QString &url);
 };
 
 // On QNetworkAccessManager, with the timeout and body cap of the settings.

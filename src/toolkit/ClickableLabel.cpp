@@ -17,4 +17,13 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent *event)
         Q_EMIT clicked();
 }
 
+ClickableLabel *LinkLabel(const QString &text, const char *name)
+{
+    auto *label = new ClickableLabel(text);
+    if (name)
+        label->setObjectName(QString::fromUtf8(name));
+    label->setStyleSheet(QStringLiteral("color: #0000FF; text-decoration: underline;"));
+    return label;
+}
+
 }  // namespace kelvane

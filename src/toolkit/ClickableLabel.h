@@ -18,4 +18,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 };
 
+// A clickable text that looks like a hyperlink (blue, underlined), such as "查看预览效果".
+ClickableLabel *LinkLabel(const QString &text, const char *name = nullptr);
+
 }  // namespace kelvane

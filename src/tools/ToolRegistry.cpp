@@ -1,6 +1,16 @@
 #include "ToolRegistry.h"
 
+#include "effects/AddToCartTool.h"
+#include "effects/BackToTopTool.h"
+#include "effects/BrandFollowTool.h"
 #include "effects/FixedBackgroundTool.h"
+#include "effects/MessageBoardTool.h"
+#include "effects/ScrollbarCodeTool.h"
+#include "effects/ShareCodeTool.h"
+#include "effects/SignboardFullScreenTool.h"
+#include "effects/WangwangCodeTool.h"
+#include "promotions/ActivityModuleTool.h"
+#include "promotions/CountdownTool.h"
 
 namespace kelvane {
 namespace {
@@ -17,6 +27,16 @@ std::span<const ToolEntry> AllTools()
 {
     static constexpr ToolEntry tools[] = {
         {"FixedBackgroundTool", &make<FixedBackgroundTool>},
+        {"SignboardFullScreenTool", &make<SignboardFullScreenTool>},
+        {"BackToTopTool", &make<BackToTopTool>},
+        {"ScrollbarCodeTool", &make<ScrollbarCodeTool>},
+        {"ShareCodeTool", &make<ShareCodeTool>},
+        {"AddToCartTool", &make<AddToCartTool>},
+        {"WangwangCodeTool", &make<WangwangCodeTool>},
+        {"MessageBoardTool", &make<MessageBoardTool>},
+        {"BrandFollowTool", &make<BrandFollowTool>},
+        {"CountdownTool", &make<CountdownTool>},
+        {"ActivityModuleTool", &make<ActivityModuleTool>},
     };
     return tools;
 }
