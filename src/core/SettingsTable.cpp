@@ -8,6 +8,8 @@ std::span<const SettingDefinition *const> AllSettings()
     static constexpr const SettingDefinition *all[] = {
         &TemplateServer, &SiteHomeUrl, &ShopUrls, &HitCounterUrl, &ShareImageUrl,
         &HttpTimeoutSeconds, &HttpMaxBodyBytes,
+        &CarouselLeftArrowUrl, &CarouselRightArrowUrl, &SidebarLeftArrowUrl, &SidebarRightArrowUrl,
+        &CarouselLayerHelpUrl, &SidebarPreviewUrl,
     };
     return all;
 }

@@ -1,5 +1,8 @@
 #include "ToolRegistry.h"
 
+#include "carousels/CustomCarouselTool.h"
+#include "carousels/GeneralCarouselTool.h"
+#include "carousels/SidebarCarouselTool.h"
 #include "effects/FixedBackgroundTool.h"
 
 namespace kelvane {
@@ -17,6 +20,9 @@ std::span<const ToolEntry> AllTools()
 {
     static constexpr ToolEntry tools[] = {
         {"FixedBackgroundTool", &make<FixedBackgroundTool>},
+        {"GeneralCarouselTool", &make<GeneralCarouselTool>},
+        {"CustomCarouselTool", &make<CustomCarouselTool>},
+        {"SidebarCarouselTool", &make<SidebarCarouselTool>},
     };
     return tools;
 }
