@@ -116,21 +116,6 @@ QString TransitionWord(Transition transition)
     return QStringLiteral("scrollx");
 }
 
-void SubstituteSizesAndColours(TemplateField &field, const Options &options)
-{
-    field.substitute(QStringLiteral("宽度"), options.width)
-        .substitute(QStringLiteral("高度"), options.height)
-        .substitute(QStringLiteral("正常颜色"), options.normalColour)
-        .substitute(QStringLiteral("激活颜色"), options.activeColour);
-}
-
-void SubstituteTransitionAndArrows(TemplateField &field, const Options &options)
-{
-    // "black" is no display value, so a shown arrow keeps its element's own display.
-    field.substitute(QStringLiteral("scrollx"), TransitionWord(options.transition))
-        .substitute(QStringLiteral("是否显示"), options.arrowsShown ? QStringLiteral("black") : QStringLiteral("none"));
-}
-
 void SubstitutePictureSlides(TemplateField &field, const QList<PictureSlide> &slides, int count)
 {
     for (int i = 0; i < count; ++i) {
@@ -145,6 +130,33 @@ void SubstituteArrowsAndTiming(TemplateField &field, const Options &options)
         .substitute(QStringLiteral("下一页图片"), options.rightArrow)
         .substitute(QStringLiteral("时间"), options.time)
         .substitute(QStringLiteral("速度"), options.speed);
+}
+
+// What every carousel checks and builds before its slides: the settings, then the fixed layer's code.
+Generation CheckSettingsAndBuildLayer(const Options &options, const FixedLayer &layer, bool widthIsDivisor,
+                                      Workspace &workspace)
+{
+    if (auto failed = CheckSettings(options, widthIsDivisor))
+        return *failed;
+    return BuildFixedLayer(workspace.layer, layer);
+}
+
+// Steps 2 to 6 of every carousel: sizes and colours, the edition offset where the carousel has one, the
+// transition and arrows, then the fixed layer. The layer goes in after those and before the slides, arrows and
+// timing, so placeholder words in its content are filled by the later replacements.
+void SubstituteSettingsAndLayer(TemplateField &field, const Options &options, const std::optional<QString> &offset,
+                                const QString &layerCode)
+{
+    field.substitute(QStringLiteral("宽度"), options.width)
+        .substitute(QStringLiteral("高度"), options.height)
+        .substitute(QStringLiteral("正常颜色"), options.normalColour)
+        .substitute(QStringLiteral("激活颜色"), options.activeColour);
+    if (offset)
+        field.substitute(QStringLiteral("偏移值"), *offset);
+    // "black" is no display value, so a shown arrow keeps its element's own display.
+    field.substitute(QStringLiteral("scrollx"), TransitionWord(options.transition))
+        .substitute(QStringLiteral("是否显示"), options.arrowsShown ? QStringLiteral("black") : QStringLiteral("none"))
+        .substitute(QStringLiteral("固定层内容"), layerCode);
 }
 
 QString SlideFile(const char *prefix, int slideCount, Indicator indicator)
@@ -183,13 +195,10 @@ QString SidebarTemplateFile(int slideCount) { return SlideFile("190_lunbo", slid
 Generation GenerateGeneral(const Options &options, const FixedLayer &layer, const QList<PictureSlide> &slides,
                            Workspace workspace)
 {
-    if (auto failed = CheckSettings(options, true))
-        return *failed;
-    const QString thumbnailHeight = ThumbnailHeight(options);
-    const QString offset = QString::number(EditionOffset(options.edition, options.width));
-    const Generation layerCode = BuildFixedLayer(workspace.layer, layer);
+    const Generation layerCode = CheckSettingsAndBuildLayer(options, layer, true, workspace);
     if (!layerCode.succeeded())
         return layerCode;
+    const QString thumbnailHeight = ThumbnailHeight(options);
     const int count = options.slideCount;
     if (auto failed = CheckPictureSlides(slides, count))
         return *failed;
@@ -202,11 +211,8 @@ Generation GenerateGeneral(const Options &options, const FixedLayer &layer, cons
     // "缩略图高度" holds "高度", so it goes first.
     if (options.indicator == Indicator::Thumbnails)
         field.substitute(QStringLiteral("缩略图高度"), thumbnailHeight);
-    SubstituteSizesAndColours(field, options);
-    field.substitute(QStringLiteral("偏移值"), offset);
-    SubstituteTransitionAndArrows(field, options);
-    // The layer goes in before the slides, arrows and timing: placeholder words in its content are filled too.
-    field.substitute(QStringLiteral("固定层内容"), layerCode.code());
+    SubstituteSettingsAndLayer(field, options, QString::number(EditionOffset(options.edition, options.width)),
+                               layerCode.code());
     SubstitutePictureSlides(field, slides, count);
     SubstituteArrowsAndTiming(field, options);
     return field.text();
@@ -215,10 +221,7 @@ Generation GenerateGeneral(const Options &options, const FixedLayer &layer, cons
 Generation GenerateCustom(const Options &options, const FixedLayer &layer, const QList<CodeSlide> &slides,
                           Workspace workspace)
 {
-    if (auto failed = CheckSettings(options, false))
-        return *failed;
-    const QString offset = QString::number(EditionOffset(options.edition, options.width));
-    const Generation layerCode = BuildFixedLayer(workspace.layer, layer);
+    const Generation layerCode = CheckSettingsAndBuildLayer(options, layer, false, workspace);
     if (!layerCode.succeeded())
         return layerCode;
     const int count = options.slideCount;
@@ -247,10 +250,8 @@ Generation GenerateCustom(const Options &options, const FixedLayer &layer, const
         // Thumbnail pictures of the custom carousel are made 130 × 50.
         field.substitute(QStringLiteral("缩略图高度"), QStringLiteral("50"));
     }
-    SubstituteSizesAndColours(field, options);
-    field.substitute(QStringLiteral("偏移值"), offset);
-    SubstituteTransitionAndArrows(field, options);
-    field.substitute(QStringLiteral("固定层内容"), layerCode.code());
+    SubstituteSettingsAndLayer(field, options, QString::number(EditionOffset(options.edition, options.width)),
+                               layerCode.code());
     for (int i = 0; i < count; ++i) {
         field.substitute(QStringLiteral("第%1屏内容").arg(QString::fromUtf8(slideOrdinals[i])),
                          slides.value(i).content);
@@ -262,9 +263,7 @@ Generation GenerateCustom(const Options &options, const FixedLayer &layer, const
 Generation GenerateSidebar(const Options &options, const FixedLayer &layer, const QList<PictureSlide> &slides,
                            Workspace workspace)
 {
-    if (auto failed = CheckSettings(options, false))
-        return *failed;
-    const Generation layerCode = BuildFixedLayer(workspace.layer, layer);
+    const Generation layerCode = CheckSettingsAndBuildLayer(options, layer, false, workspace);
     if (!layerCode.succeeded())
         return layerCode;
     const int count = options.slideCount;
@@ -276,9 +275,8 @@ Generation GenerateSidebar(const Options &options, const FixedLayer &layer, cons
     TemplateField &field = workspace.carousel;
     ScopeClasses(workspace);
     RoundDots(field, options.indicator);
-    SubstituteSizesAndColours(field, options);
-    SubstituteTransitionAndArrows(field, options);
-    field.substitute(QStringLiteral("固定层内容"), layerCode.code());
+    // No edition offset: the sidebar carousel stands where its module does.
+    SubstituteSettingsAndLayer(field, options, std::nullopt, layerCode.code());
     SubstitutePictureSlides(field, slides, count);
     SubstituteArrowsAndTiming(field, options);
     return field.text();

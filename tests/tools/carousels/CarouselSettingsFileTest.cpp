@@ -80,12 +80,13 @@ QStringList typeAll(const CarouselFixture &fixture, const QList<Field> &fields, 
     return steps;
 }
 
-QStringList boxesOf(const QList<Field> &fields)
+// One column of the fields: their keys or their boxes.
+QStringList columnOf(const QList<Field> &fields, QString Field::*column)
 {
-    QStringList boxes;
+    QStringList texts;
     for (const Field &field : fields)
-        boxes.append(field.box);
-    return boxes;
+        texts.append(field.*column);
+    return texts;
 }
 
 // The keys of the file's one section, in the order they stand.
@@ -100,14 +101,6 @@ QStringList keysOnDisk(const QString &path, const QString &section)
         return {"no section " + section};
     for (const QString &line : lines.mid(1))
         keys.append(line.section('=', 0, 0));
-    return keys;
-}
-
-QStringList keysOf(const QList<Field> &fields)
-{
-    QStringList keys;
-    for (const Field &field : fields)
-        keys.append(field.key);
     return keys;
 }
 
@@ -149,9 +142,9 @@ private Q_SLOTS:
         const CliResult saved = fixture.run(window, typeAll(fixture, fields, withLayer) + Click(saveButton) + Dump({saveButton}));
         QCOMPARE(saved.exitCode, 0);
         QCOMPARE(saved.control(saveButton).value("text").toString(), QString("保存成功"));
-        QCOMPARE(keysOnDisk(fixture.savedFile(file), section), keysOf(fields));
+        QCOMPARE(keysOnDisk(fixture.savedFile(file), section), columnOf(fields, &Field::key));
 
-        const CliResult loaded = fixture.run(window, Click(loadButton) + Dump(boxesOf(fields) + QStringList{loadButton}));
+        const CliResult loaded = fixture.run(window, Click(loadButton) + Dump(columnOf(fields, &Field::box) + QStringList{loadButton}));
         QCOMPARE(loaded.control(loadButton).value("text").toString(), QString("载入成功"));
         QCOMPARE(loaded.messageTexts(), QStringList{});
         for (const Field &field : fields)
