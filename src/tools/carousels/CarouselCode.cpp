@@ -141,8 +141,8 @@ Generation CheckSettingsAndBuildLayer(const Options &options, const FixedLayer &
     return BuildFixedLayer(workspace.layer, layer);
 }
 
-// Steps 2 to 6 of every carousel: sizes and colours, the edition offset where the carousel has one, the
-// transition and arrows, then the fixed layer. The layer goes in after those and before the slides, arrows and
+// The middle of every carousel's replacements: sizes and colours, the edition offset where the carousel has
+// one, the transition and arrows, then the fixed layer. The layer goes in after those and before the slides, arrows and
 // timing, so placeholder words in its content are filled by the later replacements.
 void SubstituteSettingsAndLayer(TemplateField &field, const Options &options, const std::optional<QString> &offset,
                                 const QString &layerCode)

@@ -100,7 +100,7 @@ QWidget *CustomCarouselTool::buildSlidePage(int slide)
     guardContent(m_contents[slide]);
 
     m_thumbnailBoxes[slide] = form::edit(carousel::control::Thumbnail[slide]);
-    // Only the first thumbnail box selects its text on a click, as the window always did.
+    // Only the first thumbnail box selects its text on a click; the other four keep the ordinary click.
     if (slide == 0)
         SelectOnClick(m_thumbnailBoxes[slide]);
     const QByteArray labelName = "缩略图地址标签" + number.toUtf8();
