@@ -90,6 +90,9 @@ QWidget *CarouselWindow::buildSettingsTab(const Look &look)
     m_activeColour = form::edit(carousel::control::ActiveColour, look.activeColour);
     m_leftArrow = form::edit(carousel::control::LeftArrow, ProgramSettings().text(*look.leftArrow));
     m_rightArrow = form::edit(carousel::control::RightArrow, ProgramSettings().text(*look.rightArrow));
+    // A long address reads best from its start.
+    m_leftArrow->setCursorPosition(0);
+    m_rightArrow->setCursorPosition(0);
     m_time = form::edit(carousel::control::Time, QStringLiteral("5"));
     m_speed = form::edit(carousel::control::Speed, QStringLiteral("0.5"));
     // The width the thumbnail templates are built on; the user never changes it.
