@@ -64,6 +64,8 @@ function kelvaneReport() {
       widget: kelvaneRect(c.widget), panels: c.panels.length,
       triggers: c.triggers.map(kelvaneRect), painted: Array.from(painted.children).map(kelvaneRect),
       triggersOnTop: c.triggers.map(topmost),
+      layer: c.widget.querySelector('.mallNav-others') ? kelvaneRect(c.widget.querySelector('.mallNav-others')) : null,
+      layerOnTop: c.widget.querySelector('.mallNav-others') ? topmost(c.widget.querySelector('.mallNav-others')) : false,
       arrows: [c.prev, c.next].map(function (arrow) {
         var rect = kelvaneRect(arrow);
         rect.display = getComputedStyle(arrow).display;
@@ -149,6 +151,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("thumbnails");
         QTest::addColumn<QString>("normal");
         QTest::addColumn<QString>("active");
+        QTest::addColumn<int>("layerSide");  // 0: no layer; -1: left of the centre line; 1: right of it
 
         const QDir dir(m_dir.path());
         auto pictures = [&](int count, int width, int height) {
@@ -158,15 +161,22 @@ private Q_SLOTS:
                       << Set(QString("海报链接编辑框%1").arg(i), QString("https://shop.example/%1").arg(i));
             return steps;
         };
+        auto layer = [](const char *side) {
+            return Set("固定层选择框1", "1") + Set(side, "1") + Set("固定层宽度编辑框", "120") +
+                   Set("固定层距离中间编辑框", "300") +
+                   Set("固定层内容编辑框", "<div style=\"height:100%;background:#222222;\"></div>");
+        };
         QTest::newRow("general, dots, 950 wide") << "GeneralCarouselTool"
                                                  << Set("圆点轮播单选框", "1") + Set("轮播宽度编辑框", "950") +
-                                                        Set("轮播高度编辑框", "400") + pictures(3, 950, 400)
-                                                 << 3 << 950 << 1200 << false << "#ffffff" << "#ff0000";
+                                                        Set("轮播高度编辑框", "400") + pictures(3, 950, 400) +
+                                                        layer("固定层居左单选框")
+                                                 << 3 << 950 << 1200 << false << "#ffffff" << "#ff0000" << -1;
         QTest::newRow("general, thumbnails, full width on a narrow screen")
             << "GeneralCarouselTool"
             << Set("四屏单选框", "1") + Set("旺铺版本组合框", "天猫版") + Set("轮播宽度编辑框", "1920") +
-                   Set("轮播高度编辑框", "500") + Set("正常颜色编辑框1", "#dddddd") + pictures(4, 1920, 500)
-            << 4 << 990 << 1400 << true << "#dddddd" << "#ff0000";
+                   Set("轮播高度编辑框", "500") + Set("正常颜色编辑框1", "#dddddd") + pictures(4, 1920, 500) +
+                   layer("固定层居右单选框")
+            << 4 << 990 << 1400 << true << "#dddddd" << "#ff0000" << 1;
         QStringList custom = Set("两屏单选框", "1") + Set("方块轮播单选框", "1") + Set("轮播宽度编辑框", "790") +
                              Set("轮播高度编辑框", "300") + Set("激活颜色编辑框1", "#ffcc00");
         for (int i = 1; i <= 2; ++i) {
@@ -176,10 +186,10 @@ private Q_SLOTS:
                               .arg(i));
         }
         QTest::newRow("custom, squares") << "CustomCarouselTool" << custom << 2 << 790 << 1000 << false << "#ffffff"
-                                         << "#ffcc00";
+                                         << "#ffcc00" << 0;
         QTest::newRow("sidebar, dots") << "SidebarCarouselTool"
                                        << Set("五屏单选框", "1") + Set("轮播高度编辑框", "300") + pictures(5, 190, 300)
-                                       << 5 << 190 << 400 << false << "#484848" << "#686868";
+                                       << 5 << 190 << 400 << false << "#484848" << "#686868" << 0;
     }
     void generatedCarouselsWorkOnAPage()
     {
@@ -191,6 +201,7 @@ private Q_SLOTS:
         QFETCH(bool, thumbnails);
         QFETCH(QString, normal);
         QFETCH(QString, active);
+        QFETCH(int, layerSide);
 
         CarouselFixture fixture;
         const CliResult run = fixture.runWithBundledPack(window, steps + Click("点击生成轮播按钮1") + Click("点击生成轮播按钮1"));
@@ -240,6 +251,19 @@ private Q_SLOTS:
             const double bottom = widget["y"].toDouble() + widget["height"].toDouble();
             QVERIFY(triggers[0].toObject()["y"].toDouble() + triggers[0].toObject()["height"].toDouble() < bottom);
             QVERIFY(triggers[0].toObject()["y"].toDouble() > bottom - 80);
+            if (layerSide == 0) {
+                QVERIFY(carousel["layer"].isNull());
+            } else {
+                // The layer lies over the carousel, as tall as it, the given distance beside the centre line.
+                const QJsonObject layer = carousel["layer"].toObject();
+                const double centreLine = widget["x"].toDouble() + widget["width"].toDouble() / 2;
+                const double edge = layerSide < 0 ? layer["x"].toDouble() + layer["width"].toDouble() : layer["x"].toDouble();
+                QCOMPARE(edge, centreLine + layerSide * 300);
+                QCOMPARE(layer["width"].toDouble(), 120.0);
+                QCOMPARE(layer["y"].toDouble(), widget["y"].toDouble());
+                QCOMPARE(layer["height"].toDouble(), widget["height"].toDouble());
+                QVERIFY(carousel["layerOnTop"].toBool());
+            }
             for (const QJsonValue &arrowValue : carousel["arrows"].toArray()) {
                 const QJsonObject arrow = arrowValue.toObject();
                 QCOMPARE(arrow["display"].toString(), QString("block"));
