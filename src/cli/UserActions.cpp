@@ -66,6 +66,24 @@ bool chooseInCombo(QComboBox *combo, const QString &value, QString &error)
     return true;
 }
 
+// A click on the entry with that text, where the user would click it.
+bool chooseInList(QListWidget *list, const QString &value, QString &error)
+{
+    const QList<QListWidgetItem *> items = list->findItems(value, Qt::MatchExactly);
+    if (items.isEmpty()) {
+        error = QStringLiteral("%1 has no entry \"%2\"").arg(list->objectName(), value);
+        return false;
+    }
+    list->scrollToItem(items.first());
+    const QPointF centre = QRectF(list->visualItemRect(items.first())).center();
+    const QPointF global = list->viewport()->mapToGlobal(centre);
+    QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &press);
+    QApplication::sendEvent(list->viewport(), &release);
+    return true;
+}
+
 }  // namespace
 
 QObject *FindControl(const QList<QWidget *> &windows, const QString &name)
@@ -98,6 +116,8 @@ bool SetAsUser(QObject *control, const QString &value, QString &error)
         pasteOverDocument(rich, value);
     } else if (auto *combo = qobject_cast<QComboBox *>(control)) {
         return chooseInCombo(combo, value, error);
+    } else if (auto *list = qobject_cast<QListWidget *>(control)) {
+        return chooseInList(list, value, error);
     } else if (auto *button = qobject_cast<QAbstractButton *>(control); button && button->isCheckable()) {
         if (value != QLatin1String("1") && value != QLatin1String("0")) {
             error = QStringLiteral("%1 takes 1 or 0").arg(button->objectName());

@@ -46,5 +46,7 @@ int main(int argc, char *argv[])
     }
     const QByteArray json = QJsonDocument(driver.report()).toJson(QJsonDocument::Indented);
     std::fwrite(json.constData(), 1, json.size(), stdout);
+    // Out before anything that ends the process without flushing (a sanitizer's report at exit).
+    std::fflush(stdout);
     return 0;
 }

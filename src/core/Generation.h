@@ -15,6 +15,9 @@ struct FailedCheck {
     Message message;
     QString focus;            // objectName of the input; empty: the focus stays where it is
     bool clearInput = false;  // the input is emptied before it takes the focus
+    // The tab page holding the input opens before the message rather than after it, so the user sees the
+    // empty box the message speaks of.
+    bool revealBeforeMessage = false;
 };
 
 // What a tool's code function gives back: the finished code, or the first check that failed.

@@ -32,6 +32,12 @@ std::span<const SettingDefinition *const> AllSettings()
         &CountdownSampleBackground,
         &ActivitySamplePicture,
         &ActivitySampleItemLink,
+        &CarouselLeftArrowUrl,
+        &CarouselRightArrowUrl,
+        &SidebarLeftArrowUrl,
+        &SidebarRightArrowUrl,
+        &CarouselLayerHelpUrl,
+        &SidebarPreviewUrl,
     };
     return all;
 }

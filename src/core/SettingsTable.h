@@ -79,6 +79,30 @@ inline constexpr TextSetting ActivitySamplePicture{
 inline constexpr TextSetting ActivitySampleItemLink{
     {"ActivitySampleItemLink", "https://item.example.com/item.htm?id=1",
      "Item address the activity module window opens with."}};
+inline constexpr TextSetting CarouselLeftArrowUrl{
+    {"CarouselLeftArrowUrl",
+     "data:image/svg+xml,%3Csvg%20xmlns='http://www.w3.org/2000/svg'%20width='40'%20height='60'%3E%3Crect%20width='40'%20height='60'%20rx='4'%20fill-opacity='.35'/%3E%3Cpath%20d='M25%2018L13%2030L25%2042'%20fill='none'%20stroke='white'%20stroke-width='4'/%3E%3C/svg%3E",
+     "Sample picture of the previous-slide arrow that the general and custom carousels start with (40 x 60 px)."}};
+inline constexpr TextSetting CarouselRightArrowUrl{
+    {"CarouselRightArrowUrl",
+     "data:image/svg+xml,%3Csvg%20xmlns='http://www.w3.org/2000/svg'%20width='40'%20height='60'%3E%3Crect%20width='40'%20height='60'%20rx='4'%20fill-opacity='.35'/%3E%3Cpath%20d='M15%2018L27%2030L15%2042'%20fill='none'%20stroke='white'%20stroke-width='4'/%3E%3C/svg%3E",
+     "Sample picture of the next-slide arrow that the general and custom carousels start with (40 x 60 px)."}};
+inline constexpr TextSetting SidebarLeftArrowUrl{
+    {"SidebarLeftArrowUrl",
+     "data:image/svg+xml,%3Csvg%20xmlns='http://www.w3.org/2000/svg'%20width='24'%20height='60'%3E%3Crect%20width='24'%20height='60'%20rx='4'%20fill-opacity='.35'/%3E%3Cpath%20d='M16%2020L8%2030L16%2040'%20fill='none'%20stroke='white'%20stroke-width='3'/%3E%3C/svg%3E",
+     "Sample picture of the previous-slide arrow that the sidebar carousel starts with (24 x 60 px)."}};
+inline constexpr TextSetting SidebarRightArrowUrl{
+    {"SidebarRightArrowUrl",
+     "data:image/svg+xml,%3Csvg%20xmlns='http://www.w3.org/2000/svg'%20width='24'%20height='60'%3E%3Crect%20width='24'%20height='60'%20rx='4'%20fill-opacity='.35'/%3E%3Cpath%20d='M8%2020L16%2030L8%2040'%20fill='none'%20stroke='white'%20stroke-width='3'/%3E%3C/svg%3E",
+     "Sample picture of the next-slide arrow that the sidebar carousel starts with (24 x 60 px)."}};
+inline constexpr TextSetting CarouselLayerHelpUrl{
+    {"CarouselLayerHelpUrl",
+     "",
+     "Help page on adding a floating fixed layer to a carousel (\"不会用点这里？\"); empty: not set."}};
+inline constexpr TextSetting SidebarPreviewUrl{
+    {"SidebarPreviewUrl",
+     "",
+     "Preview picture of a finished sidebar carousel (\"查看预览效果\"); empty: not set."}};
 
 }  // namespace setting
 

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTextEdit>
 
 namespace kelvane {
@@ -26,6 +28,18 @@ QString InputText(const QWidget *input)
     return {};
 }
 
+void SetInputText(QWidget *input, const QString &text)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(input))
+        edit->setText(text);
+    else if (auto *box = qobject_cast<QPlainTextEdit *>(input))
+        box->setPlainText(text);
+    else if (auto *rich = qobject_cast<QTextEdit *>(input))
+        rich->setPlainText(text);
+    else if (auto *combo = qobject_cast<QComboBox *>(input); combo && combo->isEditable())
+        combo->setEditText(text);
+}
+
 void ClearInput(QWidget *input)
 {
     if (auto *edit = qobject_cast<QLineEdit *>(input))
@@ -38,12 +52,29 @@ void ClearInput(QWidget *input)
         combo->clearEditText();
 }
 
-void ClearInputs(std::initializer_list<QWidget *> inputs)
+void RevealControl(QWidget *input)
+{
+    for (QWidget *page = input; page; page = page->parentWidget()) {
+        auto *stack = qobject_cast<QStackedWidget *>(page->parentWidget());
+        if (!stack)
+            continue;
+        // A tab control's pages live in a stack of its own; going through the tab control keeps its tab bar
+        // and its currentChanged in step.
+        if (auto *tabs = qobject_cast<QTabWidget *>(stack->parentWidget()))
+            tabs->setCurrentWidget(page);
+        else
+            stack->setCurrentWidget(page);
+    }
+}
+
+void ClearInputs(std::initializer_list<QWidget *> inputs) { ClearInputs(QList<QWidget *>(inputs)); }
+
+void ClearInputs(const QList<QWidget *> &inputs)
 {
     for (QWidget *input : inputs)
         ClearInput(input);
-    if (inputs.size() > 0)
-        (*inputs.begin())->setFocus(Qt::OtherFocusReason);
+    if (!inputs.isEmpty())
+        inputs.first()->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace kelvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QWidget>
 
@@ -10,10 +11,18 @@ namespace kelvane {
 // The text an input shows: edit boxes, code boxes, combo boxes, buttons and labels.
 QString InputText(const QWidget *input);
 
+// Gives an edit box, code box or editable combo box the text, as a program (not a user) sets it: its
+// text-changed handlers run once, on the whole text.
+void SetInputText(QWidget *input, const QString &text);
+
 // Empties an edit box, code box or editable combo box.
 void ClearInput(QWidget *input);
 
+// Opens every tab page (or stacked page) that holds the input, so that it can be seen and focused.
+void RevealControl(QWidget *input);
+
 // The clear buttons' rule: every listed input emptied, the focus on the first.
 void ClearInputs(std::initializer_list<QWidget *> inputs);
+void ClearInputs(const QList<QWidget *> &inputs);
 
 }  // namespace kelvane

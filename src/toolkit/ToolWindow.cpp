@@ -43,12 +43,14 @@ void ToolWindow::showEvent(QShowEvent *event)
 
 void ToolWindow::showFailure(const FailedCheck &failed)
 {
+    QWidget *input = failed.focus.isEmpty() ? nullptr : findChild<QWidget *>(failed.focus);
+    if (input && failed.revealBeforeMessage)
+        RevealControl(input);
     Services::messages().show(failed.message);
-    if (failed.focus.isEmpty())
-        return;
-    QWidget *input = findChild<QWidget *>(failed.focus);
     if (!input)
         return;
+    // An input on a page that is not open cannot take the focus.
+    RevealControl(input);
     if (failed.clearInput)
         ClearInput(input);
     input->setFocus(Qt::OtherFocusReason);

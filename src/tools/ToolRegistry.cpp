@@ -3,6 +3,9 @@
 #include "effects/AddToCartTool.h"
 #include "effects/BackToTopTool.h"
 #include "effects/BrandFollowTool.h"
+#include "carousels/CustomCarouselTool.h"
+#include "carousels/GeneralCarouselTool.h"
+#include "carousels/SidebarCarouselTool.h"
 #include "effects/FixedBackgroundTool.h"
 #include "effects/MessageBoardTool.h"
 #include "effects/ScrollbarCodeTool.h"
@@ -37,6 +40,9 @@ std::span<const ToolEntry> AllTools()
         {"BrandFollowTool", &make<BrandFollowTool>},
         {"CountdownTool", &make<CountdownTool>},
         {"ActivityModuleTool", &make<ActivityModuleTool>},
+        {"GeneralCarouselTool", &make<GeneralCarouselTool>},
+        {"CustomCarouselTool", &make<CustomCarouselTool>},
+        {"SidebarCarouselTool", &make<SidebarCarouselTool>},
     };
     return tools;
 }

@@ -1,6 +1,7 @@
 #include "core/Settings.h"
 #include "platform/RemoteTemplates.h"
 #include "support/LoopbackServer.h"
+#include "support/ModuleRules.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -20,10 +21,53 @@ struct PackFile {
     QStringList placeholders;
 };
 
+// The carousel templates: the class stem first, then what each carousel tool replaces, in its order.
+enum class CarouselKind { General, Custom, Sidebar };
+QStringList carouselPlaceholders(CarouselKind kind, int slides, bool thumbnails)
+{
+    QStringList words{"kelvane_lunbo"};
+    if (thumbnails && kind == CarouselKind::Custom) {
+        for (int i = 1; i <= slides; ++i)
+            words << QStringLiteral("图片%1").arg(i);
+    }
+    words << (thumbnails ? "缩略图高度" : "border-radius:0%") << "宽度" << "高度" << "正常颜色" << "激活颜色";
+    if (kind != CarouselKind::Sidebar)
+        words << "偏移值";
+    words << "scrollx" << "是否显示" << "固定层内容";
+    const char *const ordinals[] = {"一", "二", "三", "四", "五"};
+    for (int i = 1; i <= slides; ++i) {
+        if (kind == CarouselKind::Custom)
+            words << QStringLiteral("第%1屏内容").arg(QString::fromUtf8(ordinals[i - 1]));
+        else
+            words << QStringLiteral("图片%1").arg(i) << QStringLiteral("链接%1").arg(i);
+    }
+    return words << "上一页图片" << "下一页图片" << "时间" << "速度";
+}
+
 const PackFile packFiles[] = {
     {"ruanjian/2.2/gonggao.html", {}},
     {"ruanjian/2.2/lunbo_shoujiao/index.html", {}},
     {"ruanjian/2.2/tongji.php", {}},
+    {"ruanjian/2.2/lunbo2_fangxing.txt", carouselPlaceholders(CarouselKind::General, 2, false)},
+    {"ruanjian/2.2/lunbo3_fangxing.txt", carouselPlaceholders(CarouselKind::General, 3, false)},
+    {"ruanjian/2.2/lunbo4_fangxing.txt", carouselPlaceholders(CarouselKind::General, 4, false)},
+    {"ruanjian/2.2/lunbo5_fangxing.txt", carouselPlaceholders(CarouselKind::General, 5, false)},
+    {"ruanjian/2.2/lunbo2_suoluetu.txt", carouselPlaceholders(CarouselKind::General, 2, true)},
+    {"ruanjian/2.2/lunbo3_suoluetu.txt", carouselPlaceholders(CarouselKind::General, 3, true)},
+    {"ruanjian/2.2/lunbo4_suoluetu.txt", carouselPlaceholders(CarouselKind::General, 4, true)},
+    {"ruanjian/2.2/lunbo5_suoluetu.txt", carouselPlaceholders(CarouselKind::General, 5, true)},
+    {"ruanjian/2.2/diy_lunbo2_fangxing.txt", carouselPlaceholders(CarouselKind::Custom, 2, false)},
+    {"ruanjian/2.2/diy_lunbo3_fangxing.txt", carouselPlaceholders(CarouselKind::Custom, 3, false)},
+    {"ruanjian/2.2/diy_lunbo4_fangxing.txt", carouselPlaceholders(CarouselKind::Custom, 4, false)},
+    {"ruanjian/2.2/diy_lunbo5_fangxing.txt", carouselPlaceholders(CarouselKind::Custom, 5, false)},
+    {"ruanjian/2.2/diy_lunbo2_suoluetu.txt", carouselPlaceholders(CarouselKind::Custom, 2, true)},
+    {"ruanjian/2.2/diy_lunbo3_suoluetu.txt", carouselPlaceholders(CarouselKind::Custom, 3, true)},
+    {"ruanjian/2.2/diy_lunbo4_suoluetu.txt", carouselPlaceholders(CarouselKind::Custom, 4, true)},
+    {"ruanjian/2.2/diy_lunbo5_suoluetu.txt", carouselPlaceholders(CarouselKind::Custom, 5, true)},
+    {"ruanjian/2.2/190_lunbo2_fangxing.txt", carouselPlaceholders(CarouselKind::Sidebar, 2, false)},
+    {"ruanjian/2.2/190_lunbo3_fangxing.txt", carouselPlaceholders(CarouselKind::Sidebar, 3, false)},
+    {"ruanjian/2.2/190_lunbo4_fangxing.txt", carouselPlaceholders(CarouselKind::Sidebar, 4, false)},
+    {"ruanjian/2.2/190_lunbo5_fangxing.txt", carouselPlaceholders(CarouselKind::Sidebar, 5, false)},
 };
 
 const QString sourcePack = QStringLiteral(KELVANE_SOURCE_DIR "/templates");
@@ -113,6 +157,35 @@ private Q_SLOTS:
             QVERIFY2(text.contains(placeholder), qPrintable(path + " lacks " + placeholder));
     }
 
+    // The checker the pack and the tools' generated code are held to.
+    void moduleRulesCatchWhatTheModuleRefuses_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("one root") << "<div class=\"kelvane_a\"><img src=\"a.jpg\"><br/><p>x</p></div>\r\n" << "";
+        QTest::newRow("quoted > in an attribute") << "<div data-x=\"a>b\" title='c>d'><i></i></div>" << "";
+        QTest::newRow("two roots") << "<div></div><div></div>" << "2 root elements";
+        QTest::newRow("text after the root") << "<div></div>固定层内容" << "text after the root element";
+        QTest::newRow("text before the root") << "x<div></div>" << "text outside the root element";
+        QTest::newRow("unclosed") << "<div><span></div>" << "closes nothing open";
+        QTest::newRow("never closed") << "<div><span></span>" << "never closed";
+        QTest::newRow("nothing") << "" << "0 root elements";
+        QTest::newRow("script") << "<div><script>x</script></div>" << "script, style or link";
+        QTest::newRow("id") << "<div><a id=\"x\"></a></div>" << "id attribute";
+        QTest::newRow("reserved class") << "<div class=\"J_TModule\"></div>" << "J_TModule";
+        QTest::newRow("whitelisted class") << "<div class=\"J_TWidget tb-module\"></div>" << "";
+    }
+    void moduleRulesCatchWhatTheModuleRefuses()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, problem);
+        const QStringList problems = kelvane::testing::ModuleRuleViolations(code);
+        if (problem.isEmpty())
+            QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
+        else
+            QVERIFY2(problems.join("; ").contains(problem), qPrintable(problems.join("; ")));
+    }
+
     // Code templates are pasted into the marketplace's custom modules, which refuse some markup.
     void codeTemplatesKeepTheModuleRules_data()
     {
@@ -131,20 +204,8 @@ private Q_SLOTS:
         if (path.isEmpty())
             return;
         const QString text = readAll(":/templates/" + path);
-        static const QRegularExpression forbiddenElement("<\\s*(script|style|link)\\b",
-                                                         QRegularExpression::CaseInsensitiveOption);
-        static const QRegularExpression idAttribute("\\sid\\s*=", QRegularExpression::CaseInsensitiveOption);
-        static const QRegularExpression reservedClass("class\\s*=\\s*\"([^\"]*)\"");
-        QVERIFY2(!forbiddenElement.match(text).hasMatch(), qPrintable(path + " holds script, style or link"));
-        QVERIFY2(!idAttribute.match(text).hasMatch(), qPrintable(path + " holds an id attribute"));
-        static const QStringList allowed{"tb-module", "J_TWidget", "J_CartPluginTrigger", "J_TokenSign"};
-        for (auto match = reservedClass.globalMatch(text); match.hasNext();) {
-            const QStringList classes = match.next().captured(1).split(' ', Qt::SkipEmptyParts);
-            for (const QString &name : classes) {
-                const bool reserved = name.startsWith("tb-") || name.startsWith("J_T");
-                QVERIFY2(!reserved || allowed.contains(name), qPrintable(path + " uses the class " + name));
-            }
-        }
+        const QStringList problems = kelvane::testing::ModuleRuleViolations(text);
+        QVERIFY2(problems.isEmpty(), qPrintable(path + ": " + problems.join("; ")));
     }
 };
 

@@ -14,6 +14,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTest>
 
 using namespace kelvane;
@@ -112,6 +114,38 @@ private Q_SLOTS:
         QCOMPARE(tool.first->text(), QString());
         QCOMPARE(QApplication::focusWidget(), tool.first);
         QVERIFY(!m_clipboard->wasSet());
+    }
+
+    // An input on a page that is not open is shown before it takes the focus: after the message, or before it
+    // where the check asks so.
+    void presentOpensThePagesHoldingTheInput_data()
+    {
+        QTest::addColumn<bool>("revealBeforeMessage");
+        QTest::newRow("after the message") << false;
+        QTest::newRow("before the message") << true;
+    }
+    void presentOpensThePagesHoldingTheInput()
+    {
+        QFETCH(bool, revealBeforeMessage);
+        SampleTool tool;
+        auto *outer = new QTabWidget;
+        auto *inner = new QStackedWidget;
+        auto *deep = form::edit("深处的框");
+        outer->addTab(new QWidget, "一");
+        outer->addTab(inner, "二");
+        inner->addWidget(new QWidget);
+        inner->addWidget(deep);
+        tool.layout()->addWidget(outer);
+        showActive(tool);
+        int tabWhenShown = -1;
+        m_messages->onShow = [&](const Message &) { tabWhenShown = outer->currentIndex(); };
+        FailedCheck failed{{"请输入深处的内容"}, "深处的框"};
+        failed.revealBeforeMessage = revealBeforeMessage;
+        QVERIFY(!tool.present(failed, success::Generated));
+        QCOMPARE(tabWhenShown, revealBeforeMessage ? 1 : 0);
+        QCOMPARE(outer->currentIndex(), 1);
+        QCOMPARE(inner->currentWidget(), deep);
+        QCOMPARE(QApplication::focusWidget(), deep);
     }
 
     void presentOfAMissingTemplateLeavesTheClipboardAlone()

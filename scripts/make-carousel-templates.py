@@ -1,0 +1,177 @@
+#!/usr/bin/env python3
+"""Writes the twenty carousel templates of the pack into templates/ruanjian/2.2/.
+
+The templates are generated because every slide carries its own copy of the indicator row (see below), so
+hand-editing twenty files of repeated markup invites mistakes. Run it after changing the markup and commit
+the files it writes; the program only reads the committed files.
+
+How the markup works in a custom-content module (no <style>, <script>, id or inline position):
+- Behaviour comes from the marketplace's Carousel widget: the J_TWidget element names its nav, content and
+  arrow classes in data-widget-config. Every class of a carousel starts with the stem "kelvane_lunbo", which the
+  tool replaces by a random class name before anything else, so two carousels on one page, or a carousel
+  nested in a slide of another, never find each other's triggers, panels or arrows.
+- Absolute placement borrows the marketplace classes footer-more-trigger (Taobao) and sn-simple-logo (Tmall),
+  which carry position:absolute; every element that uses them overrides padding, border, width, height, left
+  and top inline.
+- The active indicator cannot be coloured by the widget without a style sheet, so each slide carries the whole
+  indicator row painted for itself (its own dot in the active colour), and the widget's real triggers lie on
+  top of that row, transparent, at the same place. The row sits at the slide's bottom by inline layout alone:
+  the slide and the row are inline blocks on one line, the row pulled back over the slide by a negative
+  left margin of the carousel width and aligned to the line's bottom.
+- Arrows are hidden with display:none; when shown the tool writes the word "black", which no browser knows as a
+  display value, so the element keeps its default display.
+"""
+
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+PACK = os.path.join(HERE, "..", "templates", "ruanjian", "2.2")
+
+DIGITS = ["一", "二", "三", "四", "五"]
+BORROWED = "footer-more-trigger sn-simple-logo"
+RESET = "margin:0;padding:0;border:0;"
+
+# Indicator geometry, shared by the painted rows and the real triggers so that they cover each other exactly.
+DOT = 12
+DOT_GAP = 5
+DOT_BOTTOM = 12
+THUMB_WIDTH = 130  # the tools compute the thumbnail height for this width
+THUMB_GAP = 3
+THUMB_BOTTOM = 10
+# Arrows keep inside the 990 px page column of a full-width carousel, so every screen shows them.
+ARROW_RAIL = 990
+
+
+def widget_config():
+    return ("{'navCls':'kelvane_lunbo_nav','contentCls':'kelvane_lunbo_con',"
+            "'activeTriggerCls':'kelvane_lunbo_on','prevBtnCls':'kelvane_lunbo_prev',"
+            "'nextBtnCls':'kelvane_lunbo_next','effect':'scrollx','easing':'easeOutStrong',"
+            "'interval':时间,'duration':速度,'autoplay':true,'circular':true,"
+            "'triggerType':'mouse','pauseOnHover':true}")
+
+
+def dot_style(colour):
+    return (f"display:inline-block;width:{DOT}px;height:{DOT}px;margin:0 {DOT_GAP}px;padding:0;"
+            f"border:0;border-radius:0%;vertical-align:bottom;background:{colour};")
+
+
+def painted_row(count, active, thumbnails):
+    """The indicator row painted into slide `active` (1-based)."""
+    lines = []
+    if thumbnails:
+        lines.append(f'<span style="display:inline-block;width:宽度px;margin:0 0 {THUMB_BOTTOM}px -宽度px;'
+                     'padding:0;vertical-align:bottom;text-align:center;font-size:0;line-height:0;">')
+        for k in range(1, count + 1):
+            colour = "激活颜色" if k == active else "正常颜色"
+            lines.append(f'<img src="图片{k}" style="display:inline-block;width:{THUMB_WIDTH}px;'
+                         f'height:缩略图高度px;margin:0 {THUMB_GAP}px;padding:0;border:0;vertical-align:bottom;'
+                         f'outline:2px solid {colour};outline-offset:-2px;">')
+    else:
+        lines.append(f'<span style="display:inline-block;width:宽度px;margin:0 0 {DOT_BOTTOM}px -宽度px;'
+                     'padding:0;vertical-align:bottom;text-align:center;font-size:0;line-height:0;">')
+        for k in range(1, count + 1):
+            colour = "激活颜色" if k == active else "正常颜色"
+            lines.append(f'<i style="{dot_style(colour)}"></i>')
+    lines.append("</span>")
+    return lines
+
+
+def picture_slide(index):
+    return [f'<a href="链接{index}" target="_blank" hidefocus="true" style="display:inline-block;width:宽度px;'
+            f'height:高度px;{RESET}vertical-align:top;outline:none;">'
+            f'<img src="图片{index}" style="display:block;width:宽度px;height:高度px;{RESET}"></a>']
+
+
+def code_slide(index):
+    return [f'<div style="display:inline-block;width:宽度px;height:高度px;{RESET}overflow:hidden;'
+            'vertical-align:top;text-align:left;font-size:12px;line-height:1.5;">',
+            f"第{DIGITS[index - 1]}屏内容",
+            "</div>"]
+
+
+def real_triggers(count, thumbnails):
+    if thumbnails:
+        lines = [f'<ul class="kelvane_lunbo_nav {BORROWED}" style="left:0;top:auto;bottom:{THUMB_BOTTOM}px;'
+                 'width:宽度px;height:auto;' + RESET + 'list-style:none;text-align:center;font-size:0;'
+                 'line-height:0;z-index:20;">']
+        item = (f'<li style="display:inline-block;width:{THUMB_WIDTH}px;height:缩略图高度px;margin:0 {THUMB_GAP}px;'
+                'padding:0;border:0;list-style:none;vertical-align:bottom;background:transparent;cursor:pointer;"></li>')
+    else:
+        lines = [f'<ul class="kelvane_lunbo_nav {BORROWED}" style="left:0;top:auto;bottom:{DOT_BOTTOM}px;'
+                 'width:宽度px;height:auto;' + RESET + 'list-style:none;text-align:center;font-size:0;'
+                 'line-height:0;z-index:20;">']
+        item = (f'<li style="display:inline-block;width:{DOT}px;height:{DOT}px;margin:0 {DOT_GAP}px;padding:0;'
+                'border:0;border-radius:0%;list-style:none;vertical-align:bottom;background:transparent;'
+                'cursor:pointer;"></li>')
+    lines += [item] * count
+    lines.append("</ul>")
+    return lines
+
+
+def arrows():
+    return [f'<div class="{BORROWED}" style="left:0;top:50%;width:宽度px;height:0;{RESET}overflow:visible;'
+            'z-index:21;">',
+            f'<div style="width:{ARROW_RAIL}px;max-width:100%;height:0;margin:0 auto;padding:0;overflow:visible;">',
+            '<span class="kelvane_lunbo_prev" style="display:是否显示;float:left;margin:-30px 0 0 10px;'
+            'padding:0;cursor:pointer;"><img src="上一页图片" style="display:block;border:0;"></span>',
+            '<span class="kelvane_lunbo_next" style="display:是否显示;float:right;margin:-30px 10px 0 0;'
+            'padding:0;cursor:pointer;"><img src="下一页图片" style="display:block;border:0;"></span>',
+            "</div>",
+            "</div>"]
+
+
+def carousel(count, thumbnails, slide, title, full_width):
+    """The whole template. full_width: centred on the page by the edition offset; otherwise where it stands."""
+    lines = [f'<div class="kelvane_lunbo" data-title="{title}" style="width:{"auto" if full_width else "宽度px"};'
+             f'height:高度px;{RESET}overflow:visible;">']
+    if full_width:
+        # The anchor stands at the centre line; the carousel hangs half its width (偏移值) to the left of it.
+        lines.append(f'<div class="{BORROWED}" style="left:50%;top:auto;width:0;height:高度px;{RESET}'
+                     'overflow:visible;">')
+        left = "-偏移值px"
+        top = "0"
+    else:
+        left = "auto"
+        top = "auto"
+    lines.append(f'<div class="J_TWidget {BORROWED}" data-widget-type="Carousel" '
+                 f'data-widget-config="{widget_config()}" style="left:{left};top:{top};width:宽度px;height:高度px;'
+                 f'{RESET}overflow:visible;">')
+    lines.append(f'<div style="width:宽度px;height:高度px;{RESET}overflow:hidden;">')
+    lines.append(f'<ul class="kelvane_lunbo_con" style="width:宽度px;height:高度px;{RESET}list-style:none;">')
+    for index in range(1, count + 1):
+        lines.append(f'<li style="width:宽度px;height:高度px;{RESET}list-style:none;overflow:hidden;'
+                     'font-size:0;line-height:0;">')
+        lines += slide(index)
+        lines += painted_row(count, index, thumbnails)
+        lines.append("</li>")
+    lines.append("</ul>")
+    lines.append("</div>")
+    lines += real_triggers(count, thumbnails)
+    lines += arrows()
+    lines.append("固定层内容")
+    lines.append("</div>")
+    if full_width:
+        lines.append("</div>")
+    lines.append("</div>")
+    return "\r\n".join(lines) + "\r\n"
+
+
+def write(name, text):
+    with open(os.path.join(PACK, name), "w", encoding="utf-8", newline="") as out:
+        out.write(text)
+
+
+def main():
+    os.makedirs(PACK, exist_ok=True)
+    for count in range(2, 6):
+        write(f"lunbo{count}_fangxing.txt", carousel(count, False, picture_slide, "通用轮播", True))
+        write(f"lunbo{count}_suoluetu.txt", carousel(count, True, picture_slide, "通用轮播", True))
+        write(f"diy_lunbo{count}_fangxing.txt", carousel(count, False, code_slide, "自定义轮播", True))
+        write(f"diy_lunbo{count}_suoluetu.txt", carousel(count, True, code_slide, "自定义轮播", True))
+        write(f"190_lunbo{count}_fangxing.txt", carousel(count, False, picture_slide, "侧边栏轮播", False))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

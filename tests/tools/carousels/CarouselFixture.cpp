@@ -1,0 +1,68 @@
+#include "CarouselFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QRegularExpression>
+
+namespace kelvane::testing {
+
+CarouselFixture::CarouselFixture() { m_server.serveFolder(m_templates.path()); }
+
+void CarouselFixture::putTemplate(const QString &file, const QString &text)
+{
+    QDir(m_templates.path()).mkpath("ruanjian/2.2");
+    QFile out(m_templates.filePath("ruanjian/2.2/" + file));
+    if (out.open(QIODevice::WriteOnly))
+        out.write(text.toUtf8());
+}
+
+qsizetype CarouselFixture::fetches() const { return m_server.requests().size(); }
+
+CliResult CarouselFixture::run(const QString &window, const QStringList &steps, const QStringList &settings) const
+{
+    const QString settingsPath = m_scratch.filePath("kelvane.conf");
+    QFile conf(settingsPath);
+    if (conf.open(QIODevice::WriteOnly)) {
+        conf.write("[General]\n");
+        conf.write(("TemplateServer=" + m_server.baseUrl() + "\n").toUtf8());
+        for (const QString &line : settings)
+            conf.write((line + "\n").toUtf8());
+    }
+    conf.close();
+    return RunCli(QStringList{"--settings", settingsPath, "--data-dir", m_data.path(), window} + steps);
+}
+
+CliResult CarouselFixture::runWithBundledPack(const QString &window, const QStringList &steps) const
+{
+    return RunCli(QStringList{"--data-dir", m_data.path(), window} + steps);
+}
+
+QString CarouselFixture::writeScratch(const QString &name, const QString &text) const
+{
+    QFile out(m_scratch.filePath(name));
+    if (out.open(QIODevice::WriteOnly))
+        out.write(text.toUtf8());
+    return out.fileName();
+}
+
+QStringList Set(const QString &name, const QString &value) { return {"--set", name + "=" + value}; }
+
+QStringList Click(const QString &name) { return {"--click", name}; }
+
+QStringList Dump(const QStringList &names)
+{
+    QStringList steps;
+    for (const QString &name : names)
+        steps << "--dump" << name;
+    return steps;
+}
+
+QString WithStem(const QString &code)
+{
+    static const QRegularExpression stem("kelvane_lunbo_[a-z][A-Z][a-z][0-9]{3}");
+    QString text = code;
+    return text.replace(stem, "STEM");
+}
+
+}  // namespace kelvane::testing
