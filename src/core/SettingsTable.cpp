@@ -8,6 +8,10 @@ std::span<const SettingDefinition *const> AllSettings()
     static constexpr const SettingDefinition *all[] = {
         &TemplateServer, &SiteHomeUrl, &ShopUrls, &HitCounterUrl, &ShareImageUrl,
         &HttpTimeoutSeconds, &HttpMaxBodyBytes,
+        &HttpProxy,
+        &TmallItemLinkFragment, &TaobaoItemHost, &JdItemLinkFragment, &JdDomain, &YhdItemHost,
+        &DangdangProductHost, &AlibabaOfferHost, &TmallItemHost, &AlibabaDomain, &ImageCdnDomain,
+        &LazyLoadPlaceholderUrl,
     };
     return all;
 }

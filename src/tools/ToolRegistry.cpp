@@ -1,5 +1,6 @@
 #include "ToolRegistry.h"
 
+#include "downloads/MainImageDownloader.h"
 #include "effects/FixedBackgroundTool.h"
 
 namespace kelvane {
@@ -17,6 +18,7 @@ std::span<const ToolEntry> AllTools()
 {
     static constexpr ToolEntry tools[] = {
         {"FixedBackgroundTool", &make<FixedBackgroundTool>},
+        {"MainImageDownloader", &make<MainImageDownloader>},
     };
     return tools;
 }
