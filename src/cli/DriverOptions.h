@@ -10,9 +10,9 @@ namespace kelvane {
 
 // One step of a driver run, in the order given on the command line.
 struct DriverStep {
-    enum class Kind { Set, SetFile, Click, Wait, Dump };
+    enum class Kind { Set, SetFile, Click, Wait, Dump, Watch };
     Kind kind;
-    QString control;  // Set, SetFile, Click, Dump
+    QString control;  // Set, SetFile, Click, Dump, Watch
     QString value;    // Set: the value; SetFile: the file's path
 };
 

@@ -1,5 +1,7 @@
 #include "ToolRegistry.h"
 
+#include "downloads/CodeImageDownloader.h"
+#include "downloads/DescriptionImageDownloader.h"
 #include "downloads/MainImageDownloader.h"
 #include "effects/FixedBackgroundTool.h"
 
@@ -19,6 +21,8 @@ std::span<const ToolEntry> AllTools()
     static constexpr ToolEntry tools[] = {
         {"FixedBackgroundTool", &make<FixedBackgroundTool>},
         {"MainImageDownloader", &make<MainImageDownloader>},
+        {"DescriptionImageDownloader", &make<DescriptionImageDownloader>},
+        {"CodeImageDownloader", &make<CodeImageDownloader>},
     };
     return tools;
 }

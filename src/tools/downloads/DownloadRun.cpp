@@ -10,11 +10,11 @@
 
 namespace kelvane::downloads {
 
-QString FailureNote(const DownloadTally &tally)
+QString FailureNote(int failed)
 {
-    if (tally.failed <= 0)
+    if (failed <= 0)
         return {};
-    return QStringLiteral("（其中%1张下载失败）").arg(tally.failed);
+    return QStringLiteral("（其中%1张下载失败）").arg(failed);
 }
 
 QString FetchPage(const QString &url)

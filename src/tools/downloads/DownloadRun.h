@@ -24,8 +24,8 @@ struct DownloadTally {
     int failed = 0;  // could not be fetched, came back empty, or could not be written where they belong
 };
 
-// "（其中N张下载失败）" when pictures of the run could not be saved; empty otherwise.
-QString FailureNote(const DownloadTally &tally);
+// "（其中N张下载失败）" when failed pictures could not be saved (N > 0); empty otherwise.
+QString FailureNote(int failed);
 
 // The text of the page at the address, by a plain GET (HttpGet); decoded by the charset the server names,
 // else as UTF-8 when the bytes are UTF-8, else as GBK. Empty when the fetch fails.

@@ -1,5 +1,6 @@
 #include "ItemPictures.h"
 
+#include "DownloadNames.h"
 #include "core/FolderFiles.h"
 #include "core/RegexMatcher.h"
 #include "core/Settings.h"
@@ -170,11 +171,8 @@ FoundPictures FindPictures(const MarketplaceKind &kind, const QString &link, con
 QString PictureFileName(const MarketplaceKind &kind, PictureList list, const QString &itemId,
                         const ItemPicture &picture, int number)
 {
-    // "_0" stands before every number, also before 10 and above: the tenth picture ends in "_010".
-    const QString sequence = QStringLiteral("_0") + QString::number(number);
-    const QString extension = kind.countsPictures
-                                  ? QLatin1Char('.') + SafeNamePart(TextAfterLast(picture.address, QStringLiteral(".")))
-                                  : QStringLiteral(".jpg");
+    const QString sequence = downloads::NumberSuffix(number);
+    const QString extension = kind.countsPictures ? downloads::ExtensionOf(picture.address) : QStringLiteral(".jpg");
     if (list == PictureList::Colour && kind.colourPrefix.isEmpty())
         return SafeNamePart(picture.colourName) + QStringLiteral("主图") + sequence + extension;
     const QString &prefix = list == PictureList::Main ? kind.mainPrefix : kind.colourPrefix;

@@ -65,7 +65,7 @@ void runDownload(RunContext &context, const RunControls &controls, const Marketp
         run.showMessage({QStringLiteral("没有找到可下载的图片，请检查宝贝地址！")});
         return;
     }
-    run.showMessage({QStringLiteral("已保存到指定目录！快去看看吧！") + downloads::FailureNote(run.tally()),
+    run.showMessage({QStringLiteral("已保存到指定目录！快去看看吧！") + downloads::FailureNote(run.tally().failed),
                      kind.successTitle});
 }
 
