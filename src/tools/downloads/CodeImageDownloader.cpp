@@ -117,7 +117,7 @@ void CodeImageDownloader::download()
         const QString end = run.tally().expected == 0
                                 ? QStringLiteral("没有找到可下载的图片！")
                                 : QStringLiteral("下载完毕！") + downloads::FailureNote(run.tally().failed);
-        context.post([window, button, caption = end + doubleClickHint] {
+        context.post([window, button, caption = QString(end + doubleClickHint)] {
             button->setText(ownCaption);
             window->setWindowTitle(caption);
         });
