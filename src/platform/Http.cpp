@@ -181,7 +181,8 @@ HttpResult QtHttp::fetch(const HttpCall &call)
     // On the UI thread, windows keep painting while clicks, keys and close requests wait for the answer.
     if (!reply->isFinished())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
-    if (!overCap)
+    // An aborted reply (over the cap, or stopped) is closed and has nothing more to read.
+    if (reply->isOpen())
         body += reply->readAll();
 
     result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
