@@ -19,7 +19,7 @@
 namespace kelvane {
 namespace {
 
-using code_images::CodePicture;
+using downloads::PictureToSave;
 
 const QString ownCaption = QStringLiteral("一键下载图片");
 const QString working = QStringLiteral("正在下载中...");
@@ -50,14 +50,13 @@ private:
     QPushButton *m_button;
 };
 
-void saveList(downloads::DownloadRun &run, QWidget *window, const QList<CodePicture> &pictures)
+void saveList(downloads::DownloadRun &run, QWidget *window, const QList<PictureToSave> &pictures)
 {
-    const int count = int(pictures.size());
-    for (int number = 1; number <= count && !run.context().stopRequested(); ++number) {
-        run.savePicture(pictures[number - 1].address, pictures[number - 1].fileName);
+    run.savePictures(pictures, [&run, window](int number, int count) {
         const QString caption = QStringLiteral("正在下载中（%1/%2）").arg(number).arg(count);
         run.context().post([window, caption] { window->setWindowTitle(caption); });
-    }
+        return true;
+    });
 }
 
 }  // namespace
@@ -108,8 +107,8 @@ void CodeImageDownloader::download()
     QProgressBar *progress = m_progress;
     m_run->start([=](RunContext &context) {
         downloads::DownloadRun run(context, folderBox, progress);
-        const QList<CodePicture> uploaded = code_images::UploadedPictures(code);
-        const QList<CodePicture> pictureSpace = code_images::PictureSpacePictures(code);
+        const QList<PictureToSave> uploaded = code_images::UploadedPictures(code);
+        const QList<PictureToSave> pictureSpace = code_images::PictureSpacePictures(code);
         run.expectPictures(int(uploaded.size() + pictureSpace.size()));
         saveList(run, window, uploaded);
         saveList(run, window, pictureSpace);

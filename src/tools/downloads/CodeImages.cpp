@@ -11,10 +11,10 @@ namespace {
 
 // The CDN domain goes into the pattern as it is: its dots match any character, and "[A-z]" takes the six
 // characters between the two letter blocks too. Pasted code has always been read this way.
-QList<CodePicture> picturesMatching(const QString &before, const QString &after, const QString &code)
+QList<downloads::PictureToSave> picturesMatching(const QString &before, const QString &after, const QString &code)
 {
     const QString pattern = before + ProgramSettings().text(setting::ImageCdnDomain) + after;
-    QList<CodePicture> pictures;
+    QList<downloads::PictureToSave> pictures;
     for (const RegexMatch &match : RegexMatcher(pattern).allMatches(code))
         pictures.append({match.text(), SafeNamePart(match.group(1)) + downloads::ExtensionOf(match.text())});
     return pictures;
@@ -38,13 +38,13 @@ QString NormaliseCode(QString code)
     return code;
 }
 
-QList<CodePicture> UploadedPictures(const QString &normalisedCode)
+QList<downloads::PictureToSave> UploadedPictures(const QString &normalisedCode)
 {
     return picturesMatching(QStringLiteral(R"re(http.?://\w{3,5}.)re"),
                             QStringLiteral(R"re(/imgextra/\w{2}/\d{5,12}/(.{20,50})\.[A-z]{3})re"), normalisedCode);
 }
 
-QList<CodePicture> PictureSpacePictures(const QString &normalisedCode)
+QList<downloads::PictureToSave> PictureSpacePictures(const QString &normalisedCode)
 {
     return picturesMatching(QStringLiteral(R"re(http.?://\w{3,5}.)re"),
                             QStringLiteral(R"re(/img/ibank/\d{4}/\d{3}/\d{3}/(.+?)\.[A-z]{3})re"), normalisedCode);

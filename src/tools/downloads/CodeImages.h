@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DownloadRun.h"
+
 #include <QList>
 #include <QString>
 
@@ -9,14 +11,9 @@ namespace kelvane::code_images {
 // The code with thumbnail suffixes removed and schemes added, as it is written back into the code box.
 QString NormaliseCode(QString code);
 
-struct CodePicture {
-    QString address;
-    QString fileName;  // inside the chosen folder
-};
-
 // Uploaded pictures ("imgextra") and picture-space pictures ("img/ibank") of the image CDN (a setting), each
 // list in the order the code gives them; a picture that appears twice is listed twice.
-QList<CodePicture> UploadedPictures(const QString &normalisedCode);
-QList<CodePicture> PictureSpacePictures(const QString &normalisedCode);
+QList<downloads::PictureToSave> UploadedPictures(const QString &normalisedCode);
+QList<downloads::PictureToSave> PictureSpacePictures(const QString &normalisedCode);
 
 }  // namespace kelvane::code_images

@@ -3,6 +3,7 @@
 #include "DownloadProgress.h"
 #include "DownloadRun.h"
 #include "ItemDescriptions.h"
+#include "ItemLinkChecks.h"
 #include "platform/Services.h"
 #include "toolkit/BackgroundRun.h"
 #include "toolkit/Conventions.h"
@@ -38,12 +39,16 @@ void downloadDescription(downloads::DownloadRun &run, QPushButton *button, Sourc
     run.saveText(DescriptionFileName(source, item.itemId), description.text);
     const int failedBefore = run.tally().failed;
     const int count = int(description.pictures.size());
-    run.expectPictures(count);
-    for (int number = 1; number <= count && !context.stopRequested(); ++number) {
+    QList<downloads::PictureToSave> pictures;
+    for (int number = 1; number <= count; ++number) {
         const QString &address = description.pictures[number - 1];
-        run.savePicture(address, PictureFileName(source, item.itemId, address, number));
-        showCaption(QStringLiteral("下载中(%1/%2)").arg(number).arg(count));
+        pictures.append({address, PictureFileName(source, item.itemId, address, number)});
     }
+    run.expectPictures(count);
+    run.savePictures(pictures, [&](int number, int total) {
+        showCaption(QStringLiteral("下载中(%1/%2)").arg(number).arg(total));
+        return true;
+    });
     if (context.stopRequested())
         return;
 
@@ -89,19 +94,13 @@ DescriptionImageDownloader::DescriptionImageDownloader()
 
 void DescriptionImageDownloader::download()
 {
+    if (!downloads::CheckLinkAndFolder(m_link, m_folder))
+        return;
     const QString link = m_link->text();
-    if (link.isEmpty()) {
-        Services::messages().show({QStringLiteral("请输入宝贝地址")});
-        m_link->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    if (!m_folder.checkNamed())
-        return;
     const QList<Source> sources = SourcesOfLink(link);
     if (sources.isEmpty()) {
-        // A link of no known marketplace would otherwise do nothing at all.
-        Services::messages().show({QStringLiteral("请输入宝贝地址哦！")});
-        m_link->setFocus(Qt::OtherFocusReason);
+        // Said rather than doing nothing at all; the link stays for the seller to correct.
+        downloads::RefuseUnknownLink(m_link, false);
         return;
     }
     QPushButton *button = m_download;

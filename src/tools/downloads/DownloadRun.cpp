@@ -48,6 +48,17 @@ bool DownloadRun::savePicture(const QString &address, const QString &fileName)
     return saved;
 }
 
+void DownloadRun::savePictures(const QList<PictureToSave> &pictures,
+                               const std::function<bool(int number, int count)> &afterEach)
+{
+    const int count = int(pictures.size());
+    for (int number = 1; number <= count && !m_context.stopRequested(); ++number) {
+        savePicture(pictures[number - 1].address, pictures[number - 1].fileName);
+        if (!afterEach(number, count))
+            return;
+    }
+}
+
 bool DownloadRun::saveText(const QString &fileName, const QString &text)
 {
     return !text.isEmpty() && write(fileName, EncodeGbk(text));

@@ -2,8 +2,10 @@
 
 #include "core/Message.h"
 
+#include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QLineEdit;
@@ -17,6 +19,12 @@ class RunContext;
 // writes them into the folder that the window's folder box names at the moment of each write, keeping count
 // of what it saved and what it could not.
 namespace kelvane::downloads {
+
+// A picture and the name it gets inside the chosen folder.
+struct PictureToSave {
+    QString address;
+    QString fileName;
+};
 
 struct DownloadTally {
     int expected = 0;  // pictures found so far
@@ -46,6 +54,12 @@ public:
     // that cannot be fetched or comes back empty is not written (an earlier good file stays as it was); a
     // name that would lead out of the folder is skipped. Either counts as failed. True when saved.
     bool savePicture(const QString &address, const QString &fileName);
+
+    // Saves the pictures one after another; after each, afterEach(number from 1, count) runs on this thread
+    // (to post the tool's progress text) and may end the list early by returning false. The list ends as well
+    // when the window goes.
+    void savePictures(const QList<PictureToSave> &pictures,
+                      const std::function<bool(int number, int count)> &afterEach);
 
     // Writes the text as GBK bytes (the description pages). An empty text is not written: it would only
     // replace an earlier good file with nothing.

@@ -2,8 +2,8 @@
 
 #include "DownloadProgress.h"
 #include "DownloadRun.h"
+#include "ItemLinkChecks.h"
 #include "ItemPictures.h"
-#include "platform/Services.h"
 #include "toolkit/BackgroundRun.h"
 #include "toolkit/Form.h"
 
@@ -29,18 +29,19 @@ void saveList(downloads::DownloadRun &run, const RunControls &controls, const Ma
               PictureList list, const FoundPictures &found)
 {
     const QList<ItemPicture> &pictures = list == PictureList::Main ? found.main : found.colours;
-    const int count = int(pictures.size());
-    for (int number = 1; number <= count; ++number) {
+    QList<downloads::PictureToSave> toSave;
+    for (int number = 1; number <= pictures.size(); ++number) {
         const ItemPicture &picture = pictures[number - 1];
-        run.savePicture(picture.address, PictureFileName(kind, list, found.itemId, picture, number));
-        if (!kind.countsPictures)
-            continue;
-        const QString status = QStringLiteral("正在下载宝贝主图(%1/%2)").arg(number).arg(count);
-        run.context().post([label = controls.status, status] { label->setText(status); });
-        // Keeps each count on the status line long enough to be read.
-        if (!run.context().pause(50))
-            return;
+        toSave.append({picture.address, PictureFileName(kind, list, found.itemId, picture, number)});
     }
+    run.savePictures(toSave, [&](int number, int count) {
+        if (!kind.countsPictures)
+            return true;
+        const QString text = QStringLiteral("正在下载宝贝主图(%1/%2)").arg(number).arg(count);
+        run.context().post([label = controls.status, text] { label->setText(text); });
+        // Keeps each count on the status line long enough to be read.
+        return run.context().pause(50);
+    });
 }
 
 void runDownload(RunContext &context, const RunControls &controls, const MarketplaceKind &kind, const QString &link)
@@ -103,19 +104,12 @@ MainImageDownloader::MainImageDownloader()
 
 void MainImageDownloader::download()
 {
+    if (!downloads::CheckLinkAndFolder(m_link, m_folder))
+        return;
     const QString link = m_link->text();
-    if (link.isEmpty()) {
-        Services::messages().show({QStringLiteral("请输入宝贝地址")});
-        m_link->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    if (!m_folder.checkNamed())
-        return;
     const std::optional<MarketplaceKind> kind = KindOfLink(link);
     if (!kind) {
-        Services::messages().show({QStringLiteral("请输入宝贝地址哦！")});
-        m_link->clear();
-        m_link->setFocus(Qt::OtherFocusReason);
+        downloads::RefuseUnknownLink(m_link, true);
         return;
     }
     const RunControls controls{m_status, m_folder.box(), m_progress};
