@@ -53,8 +53,8 @@ void downloadDescription(downloads::DownloadRun &run, QPushButton *button, Sourc
         return;
 
     if (count == 0) {
-        run.showMessage({QStringLiteral("没有找到可下载的图片，请检查宝贝地址！")});
         showCaption(ownCaption);
+        run.showMessage({QStringLiteral("没有找到可下载的图片，请检查宝贝地址！")});
         return;
     }
     showCaption(QStringLiteral("已下载完毕！") + downloads::FailureNote(run.tally().failed - failedBefore));
