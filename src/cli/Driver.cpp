@@ -132,6 +132,9 @@ bool Driver::openWindow()
         return false;
     }
     m_window = window;
+    // --watch and --dump reach the window itself by its name.
+    if (window->objectName().isEmpty())
+        window->setObjectName(m_options.window);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
     window->activateWindow();
@@ -142,6 +145,9 @@ bool Driver::openWindow()
 
 bool Driver::eventFilter(QObject *watched, QEvent *event)
 {
+    // Every effect of a background run is one event of the UI thread, so a text shown between two events
+    // is a text the user could see.
+    sampleWatched();
     if (event->type() != QEvent::Show || !watched->isWidgetType())
         return false;
     auto *widget = static_cast<QWidget *>(watched);
@@ -155,12 +161,24 @@ bool Driver::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
+void Driver::sampleWatched()
+{
+    for (Watch &watch : m_watches) {
+        if (!watch.control)
+            continue;
+        const QString text = ShownText(watch.control);
+        if (watch.shown.isEmpty() || watch.shown.last() != text)
+            watch.shown.append(text);
+    }
+}
+
 void Driver::settle()
 {
     for (int i = 0; i < 3; ++i) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
+    sampleWatched();
     if (m_window)
         m_caption = m_window->windowTitle();
 }
@@ -245,6 +263,9 @@ bool Driver::runStep(const DriverStep &step)
     case DriverStep::Kind::Dump:
         m_dumps[step.control] = DumpControl(control);
         break;
+    case DriverStep::Kind::Watch:
+        m_watches.append({step.control, control, {ShownText(control)}});
+        break;
     case DriverStep::Kind::Wait:
     case DriverStep::Kind::Pause:
     case DriverStep::Kind::Grab:
@@ -300,6 +321,12 @@ QJsonObject Driver::report() const
         focused = m_window->focusWidget();
     report[QStringLiteral("focus")] = focused ? QJsonValue(focused->objectName()) : QJsonValue();
     report[QStringLiteral("controls")] = m_dumps;
+    if (!m_watches.isEmpty()) {
+        QJsonObject watched;
+        for (const Watch &watch : m_watches)
+            watched[watch.name] = QJsonArray::fromStringList(watch.shown);
+        report[QStringLiteral("watched")] = watched;
+    }
     report[QStringLiteral("caption")] = m_caption;
     report[QStringLiteral("windows")] = QJsonArray::fromStringList(m_openedWindows);
     report[QStringLiteral("ended")] = m_ended ? QJsonValue(*m_ended) : QJsonValue();

@@ -37,6 +37,7 @@ private:
     void settle();
     void waitWhileBusy();
     QList<QWidget *> searchWindows() const;
+    void sampleWatched();
 
     DriverOptions m_options;
     QString m_error;
@@ -48,6 +49,13 @@ private:
     QString m_caption;
     QStringList m_openedWindows;
     QJsonObject m_dumps;
+    // Controls under --watch: every text each showed, in order, sampled between two events of the UI thread.
+    struct Watch {
+        QString name;
+        QPointer<QObject> control;
+        QStringList shown;
+    };
+    QList<Watch> m_watches;
     std::optional<int> m_ended;
 };
 

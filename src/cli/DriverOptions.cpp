@@ -21,7 +21,7 @@ QString DriverUsage()
     return QStringLiteral(
         "usage: kelvane-cli [--settings FILE] [--data-dir DIR] [--answer ok|cancel|yes|no]... [--folder PATH]\n"
         "                   [--timeout S] [--network up|down] WINDOW STEP...\n"
-        "steps: --set N=V | --set-file N=PATH | --click N | --wait | --pause MS | --dump N | --grab FILE.png | --startup\n");
+        "steps: --set N=V | --set-file N=PATH | --click N | --wait | --pause MS | --dump N | --watch N | --grab FILE.png | --startup\n");
 }
 
 ParsedOptions ParseDriverOptions(const QStringList &arguments)
@@ -33,7 +33,7 @@ ParsedOptions ParseDriverOptions(const QStringList &arguments)
         QStringLiteral("--settings"), QStringLiteral("--data-dir"), QStringLiteral("--folder"),
         QStringLiteral("--answer"),   QStringLiteral("--timeout"),  QStringLiteral("--network"),  QStringLiteral("--set"),
         QStringLiteral("--set-file"), QStringLiteral("--click"),    QStringLiteral("--dump"),
-        QStringLiteral("--grab"),     QStringLiteral("--pause")};
+        QStringLiteral("--grab"),     QStringLiteral("--pause"),    QStringLiteral("--watch")};
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments[i];
         const bool hasValue = i + 1 < arguments.size();
@@ -86,6 +86,8 @@ ParsedOptions ParseDriverOptions(const QStringList &arguments)
             options.steps.push_back({DriverStep::Kind::Grab, {}, next()});
         } else if (argument == QLatin1String("--dump")) {
             options.steps.push_back({DriverStep::Kind::Dump, next(), {}});
+        } else if (argument == QLatin1String("--watch")) {
+            options.steps.push_back({DriverStep::Kind::Watch, next(), {}});
         } else if (argument.startsWith(QLatin1String("--"))) {
             return fail(QStringLiteral("unknown option %1").arg(argument));
         } else if (options.window.isEmpty()) {

@@ -10,9 +10,9 @@ namespace kelvane {
 
 // One step of a driver run, in the order given on the command line.
 struct DriverStep {
-    enum class Kind { Set, SetFile, Click, Wait, Pause, Dump, Grab };
+    enum class Kind { Set, SetFile, Click, Wait, Pause, Dump, Watch, Grab };
     Kind kind;
-    QString control;  // Set, SetFile, Click, Dump
+    QString control;  // Set, SetFile, Click, Dump, Watch
     QString value;    // Set: the value; SetFile: the file's path; Grab: the PNG file to write; Pause: milliseconds
 };
 

@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -199,6 +200,8 @@ QJsonObject DumpControl(QObject *control)
         state[QStringLiteral("text")] = dateTime->text();
     else if (auto *spin = qobject_cast<QSpinBox *>(widget))
         state[QStringLiteral("text")] = spin->text();
+    else if (auto *bar = qobject_cast<QProgressBar *>(widget))
+        state[QStringLiteral("text")] = bar->text();
     if (auto *button = qobject_cast<QAbstractButton *>(widget); button && button->isCheckable())
         state[QStringLiteral("checked")] = button->isChecked();
     state[QStringLiteral("enabled")] = widget->isEnabled();
@@ -212,6 +215,18 @@ QJsonObject DumpControl(QObject *control)
     else if (auto *list = qobject_cast<QListWidget *>(widget))
         state[QStringLiteral("currentIndex")] = list->currentRow();
     return state;
+}
+
+QString ShownText(QObject *control)
+{
+    auto *widget = qobject_cast<QWidget *>(control);
+    if (!widget)
+        return {};
+    if (widget->isWindow())
+        return widget->windowTitle();
+    if (auto *bar = qobject_cast<QProgressBar *>(widget))
+        return bar->text();
+    return InputText(widget);
 }
 
 }  // namespace kelvane

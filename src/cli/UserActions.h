@@ -22,4 +22,7 @@ bool ClickAsUser(QObject *control, QString &error);
 // The state of a control: the keys that apply of text, checked, enabled, visible, currentIndex.
 QJsonObject DumpControl(QObject *control);
 
+// The text a control shows the user: a window's caption, a progress bar's count, an input's or label's text.
+QString ShownText(QObject *control);
+
 }  // namespace kelvane

@@ -38,6 +38,17 @@ std::span<const SettingDefinition *const> AllSettings()
         &SidebarRightArrowUrl,
         &CarouselLayerHelpUrl,
         &SidebarPreviewUrl,
+        &HttpProxy,
+        &TmallItemLinkFragment,
+        &TaobaoItemHost,
+        &JdItemLinkFragment,
+        &JdDomain,
+        &YhdItemHost,
+        &DangdangProductHost,
+        &AlibabaOfferHost,
+        &AlibabaDomain,
+        &ImageCdnDomain,
+        &LazyLoadPlaceholderUrl,
     };
     return all;
 }

@@ -54,13 +54,36 @@ inline constexpr NumberSetting HttpTimeoutSeconds{
     {"HttpTimeoutSeconds", "30", "A transfer that receives nothing for this many seconds fails."}};
 inline constexpr NumberSetting HttpMaxBodyBytes{
     {"HttpMaxBodyBytes", "268435456", "A response body larger than this many bytes fails (256 MiB)."}};
+inline constexpr TextSetting HttpProxy{
+    {"HttpProxy", "", "HTTP proxy that every fetch goes through, as host:port; empty: direct connections."}};
+
+// Item-page links and the marketplaces' picture and description services, as the download tools recognise them.
+inline constexpr TextSetting TmallItemLinkFragment{
+    {"TmallItemLinkFragment", "detail.tmall",
+     "Part of a Tmall item link: the item-detail host without its top-level domain."}};
+inline constexpr TextSetting TaobaoItemHost{{"TaobaoItemHost", "item.taobao.com", "Host of Taobao item pages."}};
+inline constexpr TextSetting JdItemLinkFragment{
+    {"JdItemLinkFragment", "item.jd", "Part of a JD item link: the first two labels of the item host."}};
+inline constexpr TextSetting JdDomain{
+    {"JdDomain", "jd.com", "JD's registered domain; the item id follows it and \"/\" in an item link."}};
+inline constexpr TextSetting YhdItemHost{{"YhdItemHost", "item.yhd.com", "Host of Yihaodian item pages."}};
+inline constexpr TextSetting DangdangProductHost{
+    {"DangdangProductHost", "product.dangdang.com", "Host of Dangdang product pages."}};
+inline constexpr TextSetting AlibabaOfferHost{
+    {"AlibabaOfferHost", "detail.1688.com", "Host of 1688 offer (item) pages."}};
+inline constexpr TextSetting AlibabaDomain{{"AlibabaDomain", "1688.com", "The 1688 site's registered domain."}};
+inline constexpr TextSetting ImageCdnDomain{
+    {"ImageCdnDomain", "alicdn.com", "Registered domain of the marketplace's image CDN."}};
+inline constexpr TextSetting LazyLoadPlaceholderUrl{
+    {"LazyLoadPlaceholderUrl", "http://assets.alicdn.com/kissy/1.0.0/build/imglazyload/spaceball.gif",
+     "Placeholder picture that Tmall descriptions show until the real picture loads."}};
 
 // Marketplace hosts and sample addresses of the single-template and promotion tools.
 inline constexpr TextSetting TaobaoShopDomain{
     {"TaobaoShopDomain", "taobao.com",
      "Domain of Taobao shop pages (shopNNN.<domain>); a message-board shop address must contain it."}};
 inline constexpr TextSetting TmallItemHost{
-    {"TmallItemHost", "detail.tmall.com", "Host of Tmall item pages; a brand-follow item address must contain it."}};
+    {"TmallItemHost", "detail.tmall.com", "Host of Tmall item pages; brand-follow and description addresses must contain it."}};
 inline constexpr TextSetting TmallBrandHost{{"TmallBrandHost", "brand.tmall.com", "Host of Tmall brand pages."}};
 inline constexpr TextSetting WangwangChatHost{
     {"WangwangChatHost", "www.taobao.com", "Host of the Wangwang web-chat page (/webww/ww.php)."}};

@@ -1,5 +1,6 @@
 #include "Http.h"
 
+#include "StopRequest.h"
 #include "core/Settings.h"
 #include "core/TextCodec.h"
 
@@ -7,12 +8,14 @@
 #include <QNetworkAccessManager>
 #include <QNetworkCookie>
 #include <QNetworkCookieJar>
+#include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QUrl>
 
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace kelvane {
 namespace {
@@ -60,6 +63,18 @@ QList<QNetworkCookie> parseCookies(const QString &cookies)
         parsed.append(QNetworkCookie(pair.left(equals).trimmed().toUtf8(), pair.mid(equals + 1).trimmed().toUtf8()));
     }
     return parsed;
+}
+
+// The proxy of the settings ("host:port", a scheme allowed in front); none when the setting is empty.
+std::optional<QNetworkProxy> configuredProxy()
+{
+    const QString text = ProgramSettings().text(setting::HttpProxy).trimmed();
+    if (text.isEmpty())
+        return std::nullopt;
+    const QUrl address(text.contains(QStringLiteral("://")) ? text : QStringLiteral("http://") + text);
+    if (!address.isValid() || address.host().isEmpty())
+        return std::nullopt;
+    return QNetworkProxy(QNetworkProxy::HttpProxy, address.host(), quint16(address.port(8080)));
 }
 
 }  // namespace
@@ -115,7 +130,14 @@ HttpResult QtHttp::fetch(const HttpCall &call)
     const qint64 timeoutMs = std::max<qint64>(1, ProgramSettings().number(setting::HttpTimeoutSeconds)) * 1000;
     const qint64 maxBody = std::max<qint64>(0, ProgramSettings().number(setting::HttpMaxBodyBytes));
 
+    // A background run whose window has gone wants no answer any more.
+    const std::stop_token stop = CurrentStopToken();
+    if (stop.stop_requested())
+        return result;
+
     QNetworkAccessManager manager;
+    if (const auto proxy = configuredProxy())
+        manager.setProxy(*proxy);
     auto *jar = new RecordingCookieJar;
     manager.setCookieJar(jar);
     if (!call.cookies.isEmpty())
@@ -159,10 +181,16 @@ HttpResult QtHttp::fetch(const HttpCall &call)
         }
     });
     QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    // The stop is requested on another thread; the abort has to happen on this one, inside the loop below.
+    QNetworkReply *const replyToAbort = reply.get();
+    const std::stop_callback abortOnStop(stop, [replyToAbort] {
+        QMetaObject::invokeMethod(replyToAbort, &QNetworkReply::abort, Qt::QueuedConnection);
+    });
     // On the UI thread, windows keep painting while clicks, keys and close requests wait for the answer.
     if (!reply->isFinished())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
-    if (!overCap)
+    // An aborted reply (over the cap, or stopped) is closed and has nothing more to read.
+    if (reply->isOpen())
         body += reply->readAll();
 
     result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();

@@ -5,6 +5,7 @@
 #include "platform/Delivery.h"
 #include "platform/Services.h"
 
+#include <QCloseEvent>
 #include <QShowEvent>
 
 namespace kelvane {
@@ -39,6 +40,13 @@ void ToolWindow::showEvent(QShowEvent *event)
         m_shownOnce = true;
         m_firstFocus->setFocus(Qt::OtherFocusReason);
     }
+}
+
+void ToolWindow::closeEvent(QCloseEvent *event)
+{
+    QWidget::closeEvent(event);
+    if (event->isAccepted())
+        Q_EMIT closing();
 }
 
 void ToolWindow::showFailure(const FailedCheck &failed)

@@ -24,6 +24,8 @@ public:
 
 Q_SIGNALS:
     void busyChanged(bool busy);
+    // The window accepted a close and is about to go; background runs stop here, before it is destroyed.
+    void closing();
 
 protected:
     void setFirstFocus(QWidget *input) { m_firstFocus = input; }
@@ -35,8 +37,11 @@ protected:
     void showFailure(const FailedCheck &failed);
 
     void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
+    friend class BackgroundRun;  // marks the window busy while a run is under way
+
     OnClose m_onClose;
     QPointer<QWidget> m_firstFocus;
     bool m_shownOnce = false;

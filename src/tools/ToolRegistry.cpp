@@ -6,6 +6,9 @@
 #include "carousels/CustomCarouselTool.h"
 #include "carousels/GeneralCarouselTool.h"
 #include "carousels/SidebarCarouselTool.h"
+#include "downloads/CodeImageDownloader.h"
+#include "downloads/DescriptionImageDownloader.h"
+#include "downloads/MainImageDownloader.h"
 #include "effects/FixedBackgroundTool.h"
 #include "effects/MessageBoardTool.h"
 #include "effects/ScrollbarCodeTool.h"
@@ -43,6 +46,9 @@ std::span<const ToolEntry> AllTools()
         {"GeneralCarouselTool", &make<GeneralCarouselTool>},
         {"CustomCarouselTool", &make<CustomCarouselTool>},
         {"SidebarCarouselTool", &make<SidebarCarouselTool>},
+        {"MainImageDownloader", &make<MainImageDownloader>},
+        {"DescriptionImageDownloader", &make<DescriptionImageDownloader>},
+        {"CodeImageDownloader", &make<CodeImageDownloader>},
     };
     return tools;
 }

@@ -25,6 +25,24 @@ QJsonObject CliResult::control(const QString &name) const
     return report.value(QStringLiteral("controls")).toObject().value(name).toObject();
 }
 
+QStringList CliResult::watched(const QString &name) const
+{
+    QStringList texts;
+    const QJsonArray shown = report.value(QStringLiteral("watched")).toObject().value(name).toArray();
+    for (const QJsonValue &text : shown)
+        texts.append(text.toString());
+    return texts;
+}
+
+QStringList CliResult::clipboardHistory() const
+{
+    QStringList texts;
+    const QJsonArray history = report.value(QStringLiteral("clipboardHistory")).toArray();
+    for (const QJsonValue &text : history)
+        texts.append(text.toString());
+    return texts;
+}
+
 CliResult RunCli(const QStringList &arguments, int timeoutMs)
 {
     return RunCliAs(QStringLiteral(KELVANE_CLI), arguments, timeoutMs);

@@ -16,6 +16,9 @@ struct CliResult {
     QStringList messageTexts() const;
     QString focus() const;
     QJsonObject control(const QString &name) const;
+    // Every text the control showed under --watch, in order.
+    QStringList watched(const QString &name) const;
+    QStringList clipboardHistory() const;
 };
 
 CliResult RunCli(const QStringList &arguments, int timeoutMs = 120000);

@@ -181,8 +181,11 @@ LoopbackServer::Response LoopbackServer::answerFor(const Request &request)
     QMutexLocker locker(&m_mutex);
     if (const auto route = m_routes.constFind(request.target); route != m_routes.cend())
         return *route;
-    const QByteArray path = request.target.left(request.target.indexOf('?') < 0 ? request.target.size()
-                                                                                : request.target.indexOf('?'));
+    QByteArray path = request.target.left(request.target.indexOf('?') < 0 ? request.target.size()
+                                                                          : request.target.indexOf('?'));
+    // Asked as a proxy, the server gets whole addresses: http://host/path is served from folder/host/path.
+    if (path.startsWith("http://"))
+        path = path.mid(6);
     if (!m_folder.isEmpty() && !path.contains("..")) {
         const QString decoded = QUrl::fromPercentEncoding(path);
         QFile file(m_folder + decoded);

@@ -40,9 +40,12 @@ public:
     QString baseUrl() const;
     QString url(const QString &path) const { return baseUrl() + path; }
 
-    // Files under folder answer GET /relative/path; a missing file is a 404.
+    // Files under folder answer GET /relative/path; a missing file is a 404. Used as an HTTP proxy (the
+    // HttpProxy setting), the server answers every http address from the folder: http://host/path reads
+    // folder/host/path, so marketplace pages and pictures keep their real addresses in the tests.
     void serveFolder(const QString &folder);
-    // An exact path (query included if the route has one) answered by the response.
+    // An exact target (query included if the route has one; the whole address when used as a proxy)
+    // answered by the response.
     void setRoute(const QByteArray &target, const Response &response);
 
     QList<Request> requests() const;

@@ -26,6 +26,9 @@ private Q_SLOTS:
                                                      "固定背景图片编辑框1=/nonexistent/file"}
                                       << "cannot read";
         QTest::newRow("startup on a tool") << QStringList{"FixedBackgroundTool", "--startup"} << "no start-up checks";
+        QTest::newRow("watch without a name") << QStringList{"FixedBackgroundTool", "--watch"} << "--watch needs a value";
+        QTest::newRow("watch of an unknown control")
+            << QStringList{"FixedBackgroundTool", "--watch", "不存在的标签"} << "unknown control 不存在的标签";
     }
     void badRunsExitWithTwoAndSayWhy()
     {
@@ -48,6 +51,18 @@ private Q_SLOTS:
                                       "--dump", "固定背景图片编辑框1"});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.control("固定背景图片编辑框1").value("text").toString(), QString("https://img.example/背景.jpg"));
+    }
+
+    // A watched control reports every text it showed, from the moment the watch began.
+    void watchRecordsEveryTextInOrder()
+    {
+        const CliResult run = RunCli({"FixedBackgroundTool", "--set", "固定背景图片编辑框1=a", "--watch",
+                                      "固定背景图片编辑框1", "--watch", "FixedBackgroundTool", "--set",
+                                      "固定背景图片编辑框1=b", "--set", "固定背景图片编辑框1=b", "--set",
+                                      "固定背景图片编辑框1=c"});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.watched("固定背景图片编辑框1"), QStringList({"a", "b", "c"}));
+        QCOMPARE(run.watched("FixedBackgroundTool"), QStringList{"生成天猫淘宝固定背景代码"});
     }
 
     void stepsRunInOrder()

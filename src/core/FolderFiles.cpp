@@ -1,0 +1,46 @@
+#include "FolderFiles.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+namespace kelvane {
+
+QString SafeNamePart(const QString &part)
+{
+    QString safe;
+    safe.reserve(part.size());
+    for (const QChar c : part) {
+        const bool separator = c == QLatin1Char('/') || c == QLatin1Char('\\');
+        safe.append(separator || c.category() == QChar::Other_Control ? QLatin1Char('_') : c);
+    }
+    return safe.replace(QStringLiteral(".."), QStringLiteral("_"));
+}
+
+QString PathInsideFolder(const QString &folder, const QString &fileName)
+{
+    if (folder.isEmpty() || fileName.isEmpty())
+        return {};
+    const QString path = folder + QLatin1Char('/') + fileName;
+    // Both resolved against the working folder, so a relative folder such as "." is judged like any other.
+    QString root = QDir::cleanPath(QDir(folder).absolutePath());
+    if (!root.endsWith(QLatin1Char('/')))
+        root += QLatin1Char('/');
+    const QString resolved = QDir::cleanPath(root + fileName);
+    if (!resolved.startsWith(root) || resolved.size() == root.size())
+        return {};
+    return path;
+}
+
+bool WriteWholeFile(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+}  // namespace kelvane

@@ -1,0 +1,104 @@
+#include "DownloadRun.h"
+
+#include "DownloadProgress.h"
+#include "core/FolderFiles.h"
+#include "core/TextCodec.h"
+#include "platform/Services.h"
+#include "toolkit/BackgroundRun.h"
+
+#include <QLineEdit>
+
+namespace kelvane::downloads {
+
+QString FailureNote(int failed)
+{
+    if (failed <= 0)
+        return {};
+    return QStringLiteral("（其中%1张下载失败）").arg(failed);
+}
+
+QString FetchPage(const QString &url)
+{
+    HttpCall call;
+    call.url = url;
+    const HttpResult result = Services::http().fetch(call);
+    return DecodeIncoming(result.body, result.contentType);
+}
+
+DownloadRun::DownloadRun(RunContext &context, QLineEdit *folderBox, QProgressBar *progress)
+    : m_context(context)
+    , m_folderBox(folderBox)
+    , m_progress(progress)
+{
+    m_context.post([progress] { ShowFetching(progress); });
+}
+
+void DownloadRun::expectPictures(int count)
+{
+    m_tally.expected += count;
+    showCount();
+}
+
+bool DownloadRun::savePicture(const QString &address, const QString &fileName)
+{
+    const QByteArray bytes = Services::http().get(address);
+    const bool saved = !bytes.isEmpty() && write(fileName, bytes);
+    ++(saved ? m_tally.saved : m_tally.failed);
+    showCount();
+    return saved;
+}
+
+void DownloadRun::savePictures(const QList<PictureToSave> &pictures,
+                               const std::function<bool(int number, int count)> &afterEach)
+{
+    const int count = int(pictures.size());
+    for (int number = 1; number <= count && !m_context.stopRequested(); ++number) {
+        savePicture(pictures[number - 1].address, pictures[number - 1].fileName);
+        if (!afterEach(number, count))
+            return;
+    }
+}
+
+bool DownloadRun::saveText(const QString &fileName, const QString &text)
+{
+    return !text.isEmpty() && write(fileName, EncodeGbk(text));
+}
+
+void DownloadRun::copyToClipboard(const QString &text)
+{
+    if (!text.isEmpty())
+        m_context.post([text] { Services::clipboard().setText(text); });
+}
+
+void DownloadRun::showMessage(const Message &message)
+{
+    m_context.post([message] { Services::messages().show(message); });
+}
+
+std::optional<QString> DownloadRun::folder()
+{
+    // Read afresh for every file: a folder typed during the run takes the pictures still to come.
+    QLineEdit *box = m_folderBox;
+    return m_context.ask<QString>([box] { return box->text(); });
+}
+
+bool DownloadRun::write(const QString &fileName, const QByteArray &bytes)
+{
+    const std::optional<QString> target = folder();
+    if (!target)
+        return false;
+    const QString path = PathInsideFolder(*target, fileName);
+    if (path.isEmpty())
+        return false;
+    return m_context.guarded([&] { return WriteWholeFile(path, bytes); });
+}
+
+void DownloadRun::showCount()
+{
+    QProgressBar *bar = m_progress;
+    const int done = m_tally.saved + m_tally.failed;
+    const int total = m_tally.expected;
+    m_context.post([bar, done, total] { ShowProgress(bar, done, total); });
+}
+
+}  // namespace kelvane::downloads

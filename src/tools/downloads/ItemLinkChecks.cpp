@@ -1,0 +1,28 @@
+#include "ItemLinkChecks.h"
+
+#include "DownloadFolder.h"
+#include "platform/Services.h"
+
+#include <QLineEdit>
+
+namespace kelvane::downloads {
+
+bool CheckLinkAndFolder(QLineEdit *link, DownloadFolder &folder)
+{
+    if (link->text().isEmpty()) {
+        Services::messages().show({QStringLiteral("请输入宝贝地址")});
+        link->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    return folder.checkNamed();
+}
+
+void RefuseUnknownLink(QLineEdit *link, bool emptyIt)
+{
+    Services::messages().show({QStringLiteral("请输入宝贝地址哦！")});
+    if (emptyIt)
+        link->clear();
+    link->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace kelvane::downloads
