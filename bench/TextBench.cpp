@@ -10,8 +10,9 @@ namespace {
 // Decoration-code-like text: Chinese and ASCII mixed, a placeholder every few hundred characters.
 QString sampleText(qsizetype bytes)
 {
-    const QString chunk = QStringLiteral("<div style=\"width:宽度px;height:480px\"><a href=\"https://shop.example/"
-                                         "item.htm?id=1\"><img src=\"//img.example/a_400x400.jpg\" /></a>装修代码</div>\r\n");
+    const QString chunk =
+        QStringLiteral("<div style=\"width:宽度px;height:480px\"><a href=\"https://shop.example/"
+                       "item.htm?id=1\"><img src=\"//img.example/a_400x400.jpg\" /></a>装修代码</div>\r\n");
     QString text;
     text.reserve(bytes);
     while (text.size() * 2 < bytes)

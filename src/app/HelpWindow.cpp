@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QUrl>
-
 #include <cmath>
 
 namespace kelvane {
@@ -129,13 +128,14 @@ HelpWindow::HelpWindow()
          this, {16, 52, 384, 84});
 
     // The chat picture lies over the blanks of this line.
-    auto *contactLine = new GapLabel("透明标签3", QStringLiteral("请联系              进行反馈或者关注本人微信公众号↓(扫一扫)"),
-                                     86, this);
+    auto *contactLine = new GapLabel(
+        "透明标签3", QStringLiteral("请联系              进行反馈或者关注本人微信公众号↓(扫一扫)"), 86, this);
     contactLine->setGeometry(16, 139, 384, 18);
     const int chatX = 16 + contactLine->gapStart() + 3;
 
-    auto *chat = new PictureButton("QQ在线图片框1", QStringLiteral("在线咨询"),
-                                   invitation(QStringLiteral("在线咨询"), Pictogram::Chat, QColor(0x12, 0xb7, 0xf5)), this);
+    auto *chat =
+        new PictureButton("QQ在线图片框1", QStringLiteral("在线咨询"),
+                          invitation(QStringLiteral("在线咨询"), Pictogram::Chat, QColor(0x12, 0xb7, 0xf5)), this);
     chat->setGeometry(chatX, 135, 80, 25);
     chat->setToolTip(QStringLiteral("在线咨询"));
     connect(chat, &QAbstractButton::clicked, this, [] {
@@ -151,12 +151,13 @@ HelpWindow::HelpWindow()
         askThenOpen(QStringLiteral("请遵守群规则，谢谢配合！\r\n禁止一切广告，敬请谅解！"), ChatGroupAddress());
     });
 
-    auto *publicAccount = new PictureButton("图片框2", QStringLiteral("微信公众号"),
-                                            codePicture(QStringLiteral("微信公众号")), this);
+    auto *publicAccount =
+        new PictureButton("图片框2", QStringLiteral("微信公众号"), codePicture(QStringLiteral("微信公众号")), this);
     publicAccount->setGeometry(40, 192, 150, 150);
     publicAccount->setCursor(Qt::ArrowCursor);
     publicAccount->setToolTip(QStringLiteral("微信公众号"));
-    auto *groupCode = new PictureButton("图片框3", QStringLiteral("交流群"), codePicture(QStringLiteral("交流群")), this);
+    auto *groupCode =
+        new PictureButton("图片框3", QStringLiteral("交流群"), codePicture(QStringLiteral("交流群")), this);
     groupCode->setGeometry(226, 192, 150, 150);
     groupCode->setCursor(Qt::ArrowCursor);
     groupCode->setToolTip(QStringLiteral("交流群"));

@@ -11,10 +11,10 @@
 #include "platform/AppHooks.h"
 #include "platform/RemoteTemplates.h"
 #include "platform/Services.h"
-#include "tools/ToolRegistry.h"
 #include "toolkit/Conventions.h"
 #include "toolkit/PictureButton.h"
 #include "toolkit/ToolWindow.h"
+#include "tools/ToolRegistry.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -27,7 +27,6 @@
 #include <QTimer>
 #include <QWebEngineView>
 #include <QWindow>
-
 #include <string_view>
 
 namespace kelvane {
@@ -101,8 +100,8 @@ void MainWindow::buildSidePanel()
     panel->setGeometry(0, 0, 127, 440);
 
     // A picture without action under the logo.
-    auto *idle = new PictureButton("添加倒计时按钮1", QStringLiteral("Kelvane装修助手"),
-                                   [](QPainter &, const QRectF &, auto) {}, panel);
+    auto *idle = new PictureButton(
+        "添加倒计时按钮1", QStringLiteral("Kelvane装修助手"), [](QPainter &, const QRectF &, auto) {}, panel);
     idle->setToolTip(QStringLiteral("Kelvane装修助手"));
     idle->setGeometry(0, 0, 127, 114);
     idle->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -169,8 +168,8 @@ void MainWindow::buildTitleArea()
     };
     for (const TitleButton &spec : buttons) {
         const QString tip = QString::fromUtf8(spec.tip);
-        auto *button = new PictureButton(spec.name, tip,
-                                         look::TitleButtonPainter(spec.pictogram, spec.pictogram == Pictogram::Close), this);
+        auto *button = new PictureButton(
+            spec.name, tip, look::TitleButtonPainter(spec.pictogram, spec.pictogram == Pictogram::Close), this);
         button->setGeometry(spec.x, 8, 15, 15);
         button->setToolTip(tip);
         if (spec.pictogram == Pictogram::Menu) {
@@ -411,9 +410,9 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->accept();
         return;
     }
-    const MessageAnswer answer = Services::messages().show(
-        {QStringLiteral("关闭软件，请点击‘确定’\r\n\r\n继续使用，请点击‘取消’"), QStringLiteral("是否退出软件？"),
-         MessageIcon::Question, MessageButtons::OkCancel});
+    const MessageAnswer answer =
+        Services::messages().show({QStringLiteral("关闭软件，请点击‘确定’\r\n\r\n继续使用，请点击‘取消’"),
+                                   QStringLiteral("是否退出软件？"), MessageIcon::Question, MessageButtons::OkCancel});
     if (answer != MessageAnswer::Ok) {
         event->ignore();
         return;

@@ -140,8 +140,8 @@ PictureButton::Painter LogoPainter()
         painter.setBrush(badge);
         painter.drawRoundedRect(QRectF(centre.x() - 22, centre.y() - 22, 44, 44), 12, 12);
         drawText(painter, QRectF(centre.x() - 22, centre.y() - 22, 44, 44), QStringLiteral("K"), 28, Qt::white, true);
-        drawText(painter, QRectF(box.left(), box.top() + 70, box.width(), 18), QStringLiteral("Kelvane"), 14,
-                 Qt::white, true);
+        drawText(painter, QRectF(box.left(), box.top() + 70, box.width(), 18), QStringLiteral("Kelvane"), 14, Qt::white,
+                 true);
         drawText(painter, QRectF(box.left(), box.top() + 88, box.width(), 16), QStringLiteral("装修助手"), 12,
                  QColor(0xc9, 0xd3, 0xdf));
     };

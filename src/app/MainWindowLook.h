@@ -5,7 +5,6 @@
 
 #include <QColor>
 #include <QWidget>
-
 #include <functional>
 
 // How the main window looks: its colours and the painters of its picture buttons and panels.

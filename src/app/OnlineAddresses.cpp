@@ -68,13 +68,15 @@ QString ChatGroupAddress()
 
 QString ShareText()
 {
-    return QStringLiteral("嘿嘿，我发现了一款装修软件#Kelvane装修助手#，超多代码生成功能，方便快捷特别好用！分享给大家！");
+    return QStringLiteral(
+        "嘿嘿，我发现了一款装修软件#Kelvane装修助手#，超多代码生成功能，方便快捷特别好用！分享给大家！");
 }
 
 QString ShareSummary()
 {
-    return QStringLiteral("Kelvane装修助手是一款淘宝装修的辅助软件，拥有代码快速生成功能，支持快速生成全屏代码、轮播代码、"
-                          "视频海报、多层固定背景、弹出层、购物车、倒计时，等常用淘宝店铺装修代码。");
+    return QStringLiteral(
+        "Kelvane装修助手是一款淘宝装修的辅助软件，拥有代码快速生成功能，支持快速生成全屏代码、轮播代码、"
+        "视频海报、多层固定背景、弹出层、购物车、倒计时，等常用淘宝店铺装修代码。");
 }
 
 ShareSettings ShareSettingsFor(ShareService service)

@@ -2,7 +2,6 @@
 
 #include <QPainter>
 #include <QPainterPath>
-
 #include <cmath>
 
 namespace kelvane {
@@ -265,7 +264,17 @@ void draw(Pen &d, Pictogram pictogram)
         d.dot(18, 12, 1.8);
         break;
     case Pictogram::Repair:
-        d.poly({{14, 3}, {11, 6}, {11.5, 9.5}, {3.5, 17.5}, {6.5, 20.5}, {14.5, 12.5}, {18, 13}, {21, 10}, {18.5, 9.5}, {17, 7}, {16.5, 4.5}},
+        d.poly({{14, 3},
+                {11, 6},
+                {11.5, 9.5},
+                {3.5, 17.5},
+                {6.5, 20.5},
+                {14.5, 12.5},
+                {18, 13},
+                {21, 10},
+                {18.5, 9.5},
+                {17, 7},
+                {16.5, 4.5}},
                true);
         break;
     case Pictogram::Target:

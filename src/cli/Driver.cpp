@@ -6,8 +6,8 @@
 #include "core/Settings.h"
 #include "platform/AppHooks.h"
 #include "platform/doubles/RecordingServices.h"
-#include "tools/ToolRegistry.h"
 #include "toolkit/ToolWindow.h"
+#include "tools/ToolRegistry.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

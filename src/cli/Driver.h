@@ -7,7 +7,6 @@
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
-
 #include <optional>
 
 namespace kelvane {

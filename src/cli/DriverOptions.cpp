@@ -31,9 +31,10 @@ ParsedOptions ParseDriverOptions(const QStringList &arguments)
 
     static const QStringList valueOptions{
         QStringLiteral("--settings"), QStringLiteral("--data-dir"), QStringLiteral("--folder"),
-        QStringLiteral("--answer"),   QStringLiteral("--timeout"),  QStringLiteral("--network"),  QStringLiteral("--set"),
-        QStringLiteral("--set-file"), QStringLiteral("--click"),    QStringLiteral("--dump"),
-        QStringLiteral("--grab"),     QStringLiteral("--pause"),    QStringLiteral("--watch")};
+        QStringLiteral("--answer"),   QStringLiteral("--timeout"),  QStringLiteral("--network"),
+        QStringLiteral("--set"),      QStringLiteral("--set-file"), QStringLiteral("--click"),
+        QStringLiteral("--dump"),     QStringLiteral("--grab"),     QStringLiteral("--pause"),
+        QStringLiteral("--watch")};
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments[i];
         const bool hasValue = i + 1 < arguments.size();
@@ -69,8 +70,8 @@ ParsedOptions ParseDriverOptions(const QStringList &arguments)
             if (!ok || options.timeoutSeconds <= 0)
                 return fail(QStringLiteral("--timeout takes a whole number of seconds"));
         } else if (argument == QLatin1String("--set") || argument == QLatin1String("--set-file")) {
-            DriverStep step{argument == QLatin1String("--set") ? DriverStep::Kind::Set : DriverStep::Kind::SetFile,
-                            {}, {}};
+            DriverStep step{
+                argument == QLatin1String("--set") ? DriverStep::Kind::Set : DriverStep::Kind::SetFile, {}, {}};
             if (!splitAssignment(next(), step.control, step.value))
                 return fail(QStringLiteral("%1 takes NAME=VALUE").arg(argument));
             options.steps.push_back(step);

@@ -28,8 +28,7 @@ void pasteOver(QLineEdit *edit, const QString &value)
     edit->insert(value);
 }
 
-template <typename Box>
-void pasteOverDocument(Box *box, const QString &value)
+template <typename Box> void pasteOverDocument(Box *box, const QString &value)
 {
     box->setFocus(Qt::MouseFocusReason);
     QTextCursor cursor = box->textCursor();
@@ -129,7 +128,8 @@ bool SetAsUser(QObject *control, const QString &value, QString &error)
     } else if (auto *dateTime = qobject_cast<QDateTimeEdit *>(control)) {
         const QDateTime parsed = QDateTime::fromString(value, dateTime->displayFormat());
         if (!parsed.isValid()) {
-            error = QStringLiteral("%1 takes a date in the form %2").arg(dateTime->objectName(), dateTime->displayFormat());
+            error =
+                QStringLiteral("%1 takes a date in the form %2").arg(dateTime->objectName(), dateTime->displayFormat());
             return false;
         }
         dateTime->setDateTime(parsed);

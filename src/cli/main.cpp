@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QJsonDocument>
-
 #include <cstdio>
 
 namespace {
@@ -34,7 +33,8 @@ int main(int argc, char *argv[])
 
     const kelvane::ParsedOptions parsed = kelvane::ParseDriverOptions(QApplication::arguments().mid(1));
     if (!parsed.options) {
-        std::fprintf(stderr, "kelvane-cli: %s\n%s", parsed.error.toUtf8().constData(), kelvane::DriverUsage().toUtf8().constData());
+        std::fprintf(stderr, "kelvane-cli: %s\n%s", parsed.error.toUtf8().constData(),
+                     kelvane::DriverUsage().toUtf8().constData());
         return 2;
     }
 

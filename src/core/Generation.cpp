@@ -13,7 +13,8 @@ std::optional<FailedCheck> ValidateRequired(std::initializer_list<RequiredInput>
 
 FailedCheck TemplateUnavailable()
 {
-    return {{QStringLiteral("模板获取失败，请检查网络后重试！"), QStringLiteral("提示！"), MessageIcon::Exclamation}, {}};
+    return {{QStringLiteral("模板获取失败，请检查网络后重试！"), QStringLiteral("提示！"), MessageIcon::Exclamation},
+            {}};
 }
 
 }  // namespace kelvane

@@ -3,7 +3,6 @@
 #include "Message.h"
 
 #include <QString>
-
 #include <functional>
 #include <initializer_list>
 #include <optional>

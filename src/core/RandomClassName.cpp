@@ -8,8 +8,7 @@ ClockRandom::ClockRandom() { seedFromClock(); }
 
 void ClockRandom::seedFromClock()
 {
-    m_engine.seed(static_cast<std::mt19937::result_type>(
-        std::chrono::steady_clock::now().time_since_epoch().count()));
+    m_engine.seed(static_cast<std::mt19937::result_type>(std::chrono::steady_clock::now().time_since_epoch().count()));
 }
 
 int ClockRandom::uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_engine); }

@@ -18,7 +18,7 @@ void Settings::load(const QString &path)
         const QVariant value = file.value(key);
         // QSettings reads an unquoted value with commas as a list; the setting wants the text as written.
         values.insert(key, value.typeId() == QMetaType::QStringList ? value.toStringList().join(QLatin1Char(','))
-                                                                     : value.toString());
+                                                                    : value.toString());
     }
     QWriteLocker locker(&m_lock);
     m_values = std::move(values);

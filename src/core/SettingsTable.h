@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QtGlobal>
-
 #include <span>
 
 // Every setting the program reads: key, default, meaning. settings.example.conf lists the same keys; a test
@@ -83,7 +82,8 @@ inline constexpr TextSetting TaobaoShopDomain{
     {"TaobaoShopDomain", "taobao.com",
      "Domain of Taobao shop pages (shopNNN.<domain>); a message-board shop address must contain it."}};
 inline constexpr TextSetting TmallItemHost{
-    {"TmallItemHost", "detail.tmall.com", "Host of Tmall item pages; brand-follow and description addresses must contain it."}};
+    {"TmallItemHost", "detail.tmall.com",
+     "Host of Tmall item pages; brand-follow and description addresses must contain it."}};
 inline constexpr TextSetting TmallBrandHost{{"TmallBrandHost", "brand.tmall.com", "Host of Tmall brand pages."}};
 inline constexpr TextSetting WangwangChatHost{
     {"WangwangChatHost", "www.taobao.com", "Host of the Wangwang web-chat page (/webww/ww.php)."}};
@@ -92,16 +92,16 @@ inline constexpr TextSetting WangwangStatusHost{
 inline constexpr TextSetting ScrollbarPreviewUrl{
     {"ScrollbarPreviewUrl", "", "Sample animation of the scroll box, opened by \"查看预览效果\"; empty: none."}};
 inline constexpr TextSetting CartBatchExampleUrl{
-    {"CartBatchExampleUrl", "", "Sample picture of the batch add-to-cart, opened by \"点击查看示例说明\"; empty: none."}};
-inline constexpr TextSetting CountdownSampleBackground{
-    {"CountdownSampleBackground", "https://img.example.com/kelvane/countdown-250x30.png",
-     "Background picture address the countdown window opens with."}};
-inline constexpr TextSetting ActivitySamplePicture{
-    {"ActivitySamplePicture", "https://img.example.com/kelvane/activity-item.jpg",
-     "Item picture address the activity module window opens with."}};
-inline constexpr TextSetting ActivitySampleItemLink{
-    {"ActivitySampleItemLink", "https://item.example.com/item.htm?id=1",
-     "Item address the activity module window opens with."}};
+    {"CartBatchExampleUrl", "",
+     "Sample picture of the batch add-to-cart, opened by \"点击查看示例说明\"; empty: none."}};
+inline constexpr TextSetting CountdownSampleBackground{{"CountdownSampleBackground",
+                                                        "https://img.example.com/kelvane/countdown-250x30.png",
+                                                        "Background picture address the countdown window opens with."}};
+inline constexpr TextSetting ActivitySamplePicture{{"ActivitySamplePicture",
+                                                    "https://img.example.com/kelvane/activity-item.jpg",
+                                                    "Item picture address the activity module window opens with."}};
+inline constexpr TextSetting ActivitySampleItemLink{{"ActivitySampleItemLink", "https://item.example.com/item.htm?id=1",
+                                                     "Item address the activity module window opens with."}};
 inline constexpr TextSetting CarouselLeftArrowUrl{
     {"CarouselLeftArrowUrl",
      "data:image/svg+xml,%3Csvg%20xmlns='http://www.w3.org/2000/svg'%20width='40'%20height='60'%3E%3Crect%20width='40'%20height='60'%20rx='4'%20fill-opacity='.35'/%3E%3Cpath%20d='M25%2018L13%2030L25%2042'%20fill='none'%20stroke='white'%20stroke-width='4'/%3E%3C/svg%3E",
@@ -119,13 +119,10 @@ inline constexpr TextSetting SidebarRightArrowUrl{
      "data:image/svg+xml,%3Csvg%20xmlns='http://www.w3.org/2000/svg'%20width='24'%20height='60'%3E%3Crect%20width='24'%20height='60'%20rx='4'%20fill-opacity='.35'/%3E%3Cpath%20d='M8%2020L16%2030L8%2040'%20fill='none'%20stroke='white'%20stroke-width='3'/%3E%3C/svg%3E",
      "Sample picture of the next-slide arrow that the sidebar carousel starts with (24 x 60 px)."}};
 inline constexpr TextSetting CarouselLayerHelpUrl{
-    {"CarouselLayerHelpUrl",
-     "",
+    {"CarouselLayerHelpUrl", "",
      "Help page on adding a floating fixed layer to a carousel (\"不会用点这里？\"); empty: not set."}};
 inline constexpr TextSetting SidebarPreviewUrl{
-    {"SidebarPreviewUrl",
-     "",
-     "Preview picture of a finished sidebar carousel (\"查看预览效果\"); empty: not set."}};
+    {"SidebarPreviewUrl", "", "Preview picture of a finished sidebar carousel (\"查看预览效果\"); empty: not set."}};
 
 }  // namespace setting
 

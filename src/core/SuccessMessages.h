@@ -5,7 +5,8 @@
 // What a generator says after its code is on the clipboard: where in the decoration back office to paste it.
 namespace kelvane::success {
 
-inline const Message PasteIntoNavigationSettings{QStringLiteral("生成并复制成功！快把代码CTRL+V粘贴到(导航-显示设置)里面吧！")};
+inline const Message PasteIntoNavigationSettings{
+    QStringLiteral("生成并复制成功！快把代码CTRL+V粘贴到(导航-显示设置)里面吧！")};
 inline const Message CodeGeneratedPasteIntoShop{QStringLiteral("生成代码并复制成功！快CTRL+V粘贴到店铺吧！")};
 inline const Message GeneratedPasteIntoShop{QStringLiteral("生成并复制成功！快CTRL+V粘贴到店铺吧！")};
 inline const Message Generated{QStringLiteral("生成并复制成功！")};
@@ -24,10 +25,12 @@ inline const Message Copied{QStringLiteral("复制成功")};
 inline const Message CopiedExclaimed{QStringLiteral("复制成功！")};
 inline const Message CopiedIntoCarouselLayer{QStringLiteral("复制成功！将代码复制到轮播的[悬浮固定层]里面吧！")};
 inline const Message CopiedIntoSignboard{QStringLiteral("复制成功！将代码复制到店招模块里哦！")};
-inline const Message CopiedIntoTmallFooter{QStringLiteral("将代码复制到天猫页尾模块里哦！"), QStringLiteral("复制成功！")};
+inline const Message CopiedIntoTmallFooter{QStringLiteral("将代码复制到天猫页尾模块里哦！"),
+                                           QStringLiteral("复制成功！")};
 inline const Message Carousel{QStringLiteral("快放到店铺看看效果吧！"), QStringLiteral("生成轮播并复制成功！")};
 inline const Message ImageTextScroll{QStringLiteral("快复制到店铺看看效果吧！"), QStringLiteral("生成并复制成功！")};
-inline const Message FloatingCode{QStringLiteral("放到店铺看看吧！\r\n注意:此效果仅限淘宝！"), QStringLiteral("生成并复制成功！")};
+inline const Message FloatingCode{QStringLiteral("放到店铺看看吧！\r\n注意:此效果仅限淘宝！"),
+                                  QStringLiteral("生成并复制成功！")};
 inline const Message FlashPendant{QStringLiteral("将代码粘贴到自定义轮播功能吧！"), QStringLiteral("复制成功！")};
 inline const Message BrandFollow{QStringLiteral("快CTRL+V粘贴到店铺吧！"), QStringLiteral("生成天猫关注并复制成功！")};
 inline const Message HotspotBorders{QStringLiteral("已消除边框并复制成功！快CTRL+V粘贴到店铺吧！")};

@@ -51,8 +51,7 @@ QString ReplaceAll(const QString &text, const QString &placeholder, const QStrin
     return result;
 }
 
-QString TextBetween(const QString &text, QString startMarker, QString endMarker, qsizetype from,
-                    bool caseSensitive)
+QString TextBetween(const QString &text, QString startMarker, QString endMarker, qsizetype from, bool caseSensitive)
 {
     static const QString quoteWord = QStringLiteral("#引号");
     startMarker = ReplaceAll(startMarker, quoteWord, QStringLiteral("\""));

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QWidget>
-
 #include <functional>
 
 namespace kelvane {
@@ -10,8 +9,8 @@ namespace kelvane {
 // installs its own. An unset hook does nothing.
 struct AppHooks {
     std::function<void(QWidget *)> applySkin;
-    std::function<void()> showMainWindow;      // ShowMainWindow(): visible, restored, centred
-    std::function<void()> revealMainWindow;    // visible only, where it was
+    std::function<void()> showMainWindow;    // ShowMainWindow(): visible, restored, centred
+    std::function<void()> revealMainWindow;  // visible only, where it was
     std::function<void(int exitCode)> endProgram;
     bool ending = false;  // set by EndProgram()
 };

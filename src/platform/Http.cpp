@@ -12,7 +12,6 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QUrl>
-
 #include <map>
 #include <memory>
 #include <optional>
@@ -183,9 +182,8 @@ HttpResult QtHttp::fetch(const HttpCall &call)
     QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
     // The stop is requested on another thread; the abort has to happen on this one, inside the loop below.
     QNetworkReply *const replyToAbort = reply.get();
-    const std::stop_callback abortOnStop(stop, [replyToAbort] {
-        QMetaObject::invokeMethod(replyToAbort, &QNetworkReply::abort, Qt::QueuedConnection);
-    });
+    const std::stop_callback abortOnStop(
+        stop, [replyToAbort] { QMetaObject::invokeMethod(replyToAbort, &QNetworkReply::abort, Qt::QueuedConnection); });
     // On the UI thread, windows keep painting while clicks, keys and close requests wait for the answer.
     if (!reply->isFinished())
         loop.exec(QEventLoop::ExcludeUserInputEvents);

@@ -3,8 +3,7 @@
 namespace kelvane {
 namespace {
 
-template <typename Service, typename QtService>
-std::unique_ptr<Service> &slot()
+template <typename Service, typename QtService> std::unique_ptr<Service> &slot()
 {
     static std::unique_ptr<Service> service = std::make_unique<QtService>();
     return service;

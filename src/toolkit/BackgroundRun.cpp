@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QMutex>
 #include <QThread>
-
 #include <condition_variable>
 #include <mutex>
 #include <stop_token>
@@ -44,9 +43,8 @@ std::vector<RunningThread> &runningThreads()
 
 void forgetEndedThreads()
 {
-    std::erase_if(runningThreads(), [](const RunningThread &running) {
-        return !running.thread || running.thread->isFinished();
-    });
+    std::erase_if(runningThreads(),
+                  [](const RunningThread &running) { return !running.thread || running.thread->isFinished(); });
 }
 
 // Called while the application object is destroyed, before Qt's own threads are waited for.

@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <QPointer>
-
 #include <functional>
 #include <memory>
 #include <optional>
@@ -29,8 +28,7 @@ public:
 
     // Runs the query on the UI thread (after the effects posted before it) and waits for its answer; nothing
     // when the window goes first.
-    template <typename T>
-    std::optional<T> ask(const std::function<T()> &query)
+    template <typename T> std::optional<T> ask(const std::function<T()> &query)
     {
         auto answer = std::make_shared<std::optional<T>>();
         if (!callAndWait([answer, query] { *answer = query(); }))

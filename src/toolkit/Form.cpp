@@ -13,8 +13,7 @@
 namespace kelvane::form {
 namespace {
 
-template <typename Widget>
-Widget *named(Widget *widget, const char *name)
+template <typename Widget> Widget *named(Widget *widget, const char *name)
 {
     if (name)
         widget->setObjectName(QString::fromUtf8(name));

@@ -3,7 +3,6 @@
 #include <QBoxLayout>
 #include <QString>
 #include <QStringList>
-
 #include <initializer_list>
 
 class QCheckBox;

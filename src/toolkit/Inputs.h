@@ -3,7 +3,6 @@
 #include <QList>
 #include <QString>
 #include <QWidget>
-
 #include <initializer_list>
 
 namespace kelvane {

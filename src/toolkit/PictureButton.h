@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QAbstractButton>
-
 #include <functional>
 
 namespace kelvane {

@@ -1,14 +1,14 @@
 #include "ToolRegistry.h"
 
-#include "effects/AddToCartTool.h"
-#include "effects/BackToTopTool.h"
-#include "effects/BrandFollowTool.h"
 #include "carousels/CustomCarouselTool.h"
 #include "carousels/GeneralCarouselTool.h"
 #include "carousels/SidebarCarouselTool.h"
 #include "downloads/CodeImageDownloader.h"
 #include "downloads/DescriptionImageDownloader.h"
 #include "downloads/MainImageDownloader.h"
+#include "effects/AddToCartTool.h"
+#include "effects/BackToTopTool.h"
+#include "effects/BrandFollowTool.h"
 #include "effects/FixedBackgroundTool.h"
 #include "effects/MessageBoardTool.h"
 #include "effects/ScrollbarCodeTool.h"
@@ -21,11 +21,7 @@
 namespace kelvane {
 namespace {
 
-template <typename Tool>
-ToolWindow *make()
-{
-    return new Tool;
-}
+template <typename Tool> ToolWindow *make() { return new Tool; }
 
 }  // namespace
 

@@ -1,11 +1,12 @@
-#include "app/LauncherTable.h"
 #include "app/MainWindow.h"
+
+#include "app/LauncherTable.h"
 #include "app/ProgramHooks.h"
 #include "app/ProgramMenu.h"
 #include "platform/AppHooks.h"
 #include "platform/doubles/RecordingServices.h"
-#include "tools/ToolRegistry.h"
 #include "toolkit/PictureButton.h"
+#include "tools/ToolRegistry.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -152,7 +153,8 @@ private Q_SLOTS:
             QCOMPARE(tileButton->accessibleName(), QString::fromUtf8(tile.shortName));
             const bool built = tile.tool && HasTool(QString::fromLatin1(tile.tool));
             QCOMPARE(tileButton->isEnabled(), built || !tile.tool);
-            QCOMPARE(tileButton->toolTip(), built || !tile.tool ? QString::fromUtf8(tile.shortName) : QString("即将推出"));
+            QCOMPARE(tileButton->toolTip(),
+                     built || !tile.tool ? QString::fromUtf8(tile.shortName) : QString("即将推出"));
         }
         QCOMPARE(count, 56);
     }

@@ -1,4 +1,5 @@
 #include "app/OnlineAddresses.h"
+
 #include "app/StartupChecks.h"
 #include "core/Settings.h"
 
@@ -63,7 +64,8 @@ private Q_SLOTS:
                                     << "http://qq.test/widget/shareqq/index.html?url=http://site.test/forum.php"
                                        "&showcount=0&desc=" +
                                            shareText + "&site=" + product + "&pics=http://img.test/share.png";
-        QTest::newRow("no service address") << int(ShareService::Qzone) << "" << "";
+        QTest::newRow("no service address") << int(ShareService::Qzone) << ""
+                                            << "";
     }
     void shareAddressesByteForByte()
     {
@@ -110,10 +112,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("count");
-        QTest::newRow("count") << "document.write('累计访问：12345&#10;今日访问：7&#10;')" << "12345";
-        QTest::newRow("no start marker") << "访问：12345&#10;" << "";
-        QTest::newRow("no end marker after it") << "&#10;累计访问：12345" << "";
-        QTest::newRow("empty page") << "" << "";
+        QTest::newRow("count") << "document.write('累计访问：12345&#10;今日访问：7&#10;')"
+                               << "12345";
+        QTest::newRow("no start marker") << "访问：12345&#10;"
+                                         << "";
+        QTest::newRow("no end marker after it") << "&#10;累计访问：12345"
+                                                << "";
+        QTest::newRow("empty page") << ""
+                                    << "";
     }
     void hitCount()
     {

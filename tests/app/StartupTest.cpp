@@ -48,7 +48,8 @@ private:
         m_settings = m_dir.filePath("kelvane.conf");
         QFile file(m_settings);
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(QStringLiteral("[General]\nTemplateServer=\"%1\"\nHitCounterUrl=\"%2\"\nSiteHomeUrl=\"http://site.test/\"\n%3")
+        file.write(QStringLiteral(
+                       "[General]\nTemplateServer=\"%1\"\nHitCounterUrl=\"%2\"\nSiteHomeUrl=\"http://site.test/\"\n%3")
                        .arg(templateServer, m_server->url("/count2/count.asp?id=42&sx=1&ys=5"), extra)
                        .toUtf8());
     }
@@ -148,7 +149,8 @@ private Q_SLOTS:
 
     void offlineEndsWithItsMessage()
     {
-        const CliResult result = RunCliAs(m_program, {"--settings", m_settings, "--network", "down", "MainWindow", "--startup"});
+        const CliResult result =
+            RunCliAs(m_program, {"--settings", m_settings, "--network", "down", "MainWindow", "--startup"});
         QCOMPARE(result.messageTexts(), QStringList{"请联网再使用本软件！\r\n谢谢合作！"});
         const QJsonObject message = result.report["messages"].toArray()[0].toObject();
         QCOMPARE(message["title"].toString(), QString("网络未连接！请检查..."));
@@ -173,7 +175,8 @@ private Q_SLOTS:
         process.start("unshare", {"-n", m_program, "--settings", m_settings, "MainWindow", "--startup"});
         QVERIFY(process.waitForFinished(60000));
         const QJsonObject report = QJsonDocument::fromJson(process.readAllStandardOutput()).object();
-        QCOMPARE(report["messages"].toArray()[0].toObject()["text"].toString(), QString("请联网再使用本软件！\r\n谢谢合作！"));
+        QCOMPARE(report["messages"].toArray()[0].toObject()["text"].toString(),
+                 QString("请联网再使用本软件！\r\n谢谢合作！"));
         QCOMPARE(report["ended"].toInt(-1), 0);
     }
 
@@ -236,15 +239,15 @@ private Q_SLOTS:
         QTest::newRow("other tools") << QStringList{"代码生成按钮", "其他工具按钮"} << 4 << false << "" << true
                                      << "其他工具按钮";
         QTest::newRow("activities") << QStringList{"活动模块按钮"} << 5 << false << "" << true << "活动模块按钮";
-        QTest::newRow("tutorials keep the page") << QStringList{"其他工具按钮", "查看教程按钮"} << 4 << false << ""
-                                                 << true << "查看教程按钮";
+        QTest::newRow("tutorials keep the page")
+            << QStringList{"其他工具按钮", "查看教程按钮"} << 4 << false << "" << true << "查看教程按钮";
         QTest::newRow("site keeps the page") << QStringList{"代码生成按钮", "第二页按钮", "访问官网按钮"} << 2 << true
                                              << "第二页按钮" << true << "访问官网按钮";
-        QTest::newRow("shops keep the page") << QStringList{"活动模块按钮", "官方店铺按钮"} << 5 << false << "" << true
-                                             << "官方店铺按钮";
+        QTest::newRow("shops keep the page")
+            << QStringList{"活动模块按钮", "官方店铺按钮"} << 5 << false << "" << true << "官方店铺按钮";
         QTest::newRow("home") << QStringList{"代码生成按钮", "软件主界面按钮"} << 0 << false << "" << false << "";
-        QTest::newRow("tools, home, tools") << QStringList{"其他工具按钮", "软件主界面按钮", "其他工具按钮"} << 4 << false
-                                            << "" << true << "其他工具按钮";
+        QTest::newRow("tools, home, tools") << QStringList{"其他工具按钮", "软件主界面按钮", "其他工具按钮"} << 4
+                                            << false << "" << true << "其他工具按钮";
     }
     void categoryAndPageButtons()
     {
@@ -256,7 +259,8 @@ private Q_SLOTS:
         QFETCH(QString, selectedCategory);
 
         const QStringList selectors{"第一页按钮", "第二页按钮", "第三页按钮"};
-        const QStringList categories{"代码生成按钮", "其他工具按钮", "活动模块按钮", "查看教程按钮", "访问官网按钮", "官方店铺按钮"};
+        const QStringList categories{"代码生成按钮", "其他工具按钮", "活动模块按钮",
+                                     "查看教程按钮", "访问官网按钮", "官方店铺按钮"};
         QStringList arguments{"MainWindow"};
         for (const QString &click : clicks)
             arguments << "--click" << click;
@@ -281,9 +285,8 @@ private Q_SLOTS:
         writeSettings(m_server->baseUrl(), "ShopUrls=http://shop1.test/ http://shop2.test/\n");
         const CliResult result =
             run({"MainWindow", "--click", "查看教程按钮", "--click", "访问官网按钮", "--click", "官方店铺按钮"});
-        QCOMPARE(strings(result.report["opened"]),
-                 (QStringList{"http://site.test/forum-56-1.html", "http://site.test/", "http://shop1.test/",
-                              "http://shop2.test/"}));
+        QCOMPARE(strings(result.report["opened"]), (QStringList{"http://site.test/forum-56-1.html", "http://site.test/",
+                                                                "http://shop1.test/", "http://shop2.test/"}));
     }
 
     void unsetAddressesAreExplained()
@@ -296,16 +299,17 @@ private Q_SLOTS:
 
     void launcherOpensBuiltToolsOnly()
     {
-        const CliResult result = run({"MainWindow", "--click", "固定背景按钮", "--click", "固定背景按钮",
-                                      "--click", "更多正在开发中按钮", "--dump", "通用全屏代码按钮"});
+        const CliResult result = run({"MainWindow", "--click", "固定背景按钮", "--click", "固定背景按钮", "--click",
+                                      "更多正在开发中按钮", "--dump", "通用全屏代码按钮"});
         QCOMPARE(strings(result.report["windows"]), QStringList{"生成天猫淘宝固定背景代码"});
     }
 
     void helpWindowReachesUs()
     {
         writeSettings(m_server->baseUrl(), "ChatGroupKey=abc123\n");
-        const CliResult result = run({"HelpWindow", "--click", "QQ在线图片框1", "--click", "加入QQ群", "--click",
-                                      "点击访问论坛超级链接框1", "--dump", "透明标签3", "--dump", "点击访问论坛超级链接框1"});
+        const CliResult result =
+            run({"HelpWindow", "--click", "QQ在线图片框1", "--click", "加入QQ群", "--click", "点击访问论坛超级链接框1",
+                 "--dump", "透明标签3", "--dump", "点击访问论坛超级链接框1"});
         QCOMPARE(result.report["caption"].toString(), QString("☆软件帮助说明☆"));
         QCOMPARE(result.messageTexts(), (QStringList{"请直接表明问题，谢谢配合！\r\n本软件以外的问题拒绝回答！",
                                                      "请遵守群规则，谢谢配合！\r\n禁止一切广告，敬请谅解！"}));
@@ -316,7 +320,8 @@ private Q_SLOTS:
                               "https://shang.qq.com/wpa/qunwpa?idkey=abc123", "http://site.test/thread-30-1-1.html"}));
         QCOMPARE(result.control("透明标签3")["text"].toString(),
                  QString("请联系              进行反馈或者关注本人微信公众号↓(扫一扫)"));
-        QCOMPARE(result.control("点击访问论坛超级链接框1")["text"].toString(), QString("点击访问Morvith论坛 site.test"));
+        QCOMPARE(result.control("点击访问论坛超级链接框1")["text"].toString(),
+                 QString("点击访问Morvith论坛 site.test"));
     }
 
     void newVersionWindowOpensTheForumEachTime()

@@ -1,4 +1,5 @@
 #include "core/IniFile.h"
+
 #include "core/TextCodec.h"
 
 #include <QFile>

@@ -48,19 +48,37 @@ private Q_SLOTS:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("built-in pack") << "" << "2.2" << "quanping.txt" << "qrc:/templates/ruanjian/2.2/quanping.txt";
-        QTest::newRow("built-in folder index") << "" << "2.2" << "lunbo_shoujiao/"
+        QTest::newRow("built-in pack") << ""
+                                       << "2.2"
+                                       << "quanping.txt"
+                                       << "qrc:/templates/ruanjian/2.2/quanping.txt";
+        QTest::newRow("built-in folder index") << ""
+                                               << "2.2"
+                                               << "lunbo_shoujiao/"
                                                << "qrc:/templates/ruanjian/2.2/lunbo_shoujiao/index.html";
-        QTest::newRow("http base") << "http://example.test" << "1.9" << "a.txt"
+        QTest::newRow("http base") << "http://example.test"
+                                   << "1.9"
+                                   << "a.txt"
                                    << "http://example.test/ruanjian/1.9/a.txt";
-        QTest::newRow("http base with slash") << "https://example.test/base/" << "2.2" << "banben.txt"
+        QTest::newRow("http base with slash") << "https://example.test/base/"
+                                              << "2.2"
+                                              << "banben.txt"
                                               << "https://example.test/base/ruanjian/2.2/banben.txt";
-        QTest::newRow("http folder stays a folder") << "http://example.test" << "2.2" << "lunbo_shoujiao/"
+        QTest::newRow("http folder stays a folder") << "http://example.test"
+                                                    << "2.2"
+                                                    << "lunbo_shoujiao/"
                                                     << "http://example.test/ruanjian/2.2/lunbo_shoujiao/";
-        QTest::newRow("folder path") << "/srv/pack" << "2.2" << "x.txt" << "file:///srv/pack/ruanjian/2.2/x.txt";
-        QTest::newRow("file address") << "file:///srv/pack/" << "2.2" << "x.txt"
+        QTest::newRow("folder path") << "/srv/pack"
+                                     << "2.2"
+                                     << "x.txt"
+                                     << "file:///srv/pack/ruanjian/2.2/x.txt";
+        QTest::newRow("file address") << "file:///srv/pack/"
+                                      << "2.2"
+                                      << "x.txt"
                                       << "file:///srv/pack/ruanjian/2.2/x.txt";
-        QTest::newRow("folder with odd characters") << "/srv/a #b" << "2.2" << "x.txt"
+        QTest::newRow("folder with odd characters") << "/srv/a #b"
+                                                    << "2.2"
+                                                    << "x.txt"
                                                     << "file:///srv/a %23b/ruanjian/2.2/x.txt";
     }
     void templateAddress()

@@ -26,12 +26,14 @@ private Q_SLOTS:
         QTest::newRow("charset named gbk") << gbkChinese << QByteArray("text/html; charset=GBK") << "中文";
         QTest::newRow("quoted charset") << gbkChinese << QByteArray("text/html; charset=\"gb2312\"") << "中文";
         // "隆谩" in GBK happens to be valid UTF-8 ("¡á"); a named charset settles it.
-        QTest::newRow("charset beats the guess") << QByteArray("\xC2\xA1\xC3\xA1")
-                                                 << QByteArray("text/plain;charset=gbk") << "隆谩";
+        QTest::newRow("charset beats the guess")
+            << QByteArray("\xC2\xA1\xC3\xA1") << QByteArray("text/plain;charset=gbk") << "隆谩";
         QTest::newRow("valid UTF-8 wins the guess") << QByteArray("\xC2\xA1\xC3\xA1") << QByteArray() << "¡á";
-        QTest::newRow("unknown charset falls back") << QByteArray("abc") << QByteArray("text/plain; charset=nope")
-                                                    << "abc";
-        QTest::newRow("utf-8 bom dropped") << QByteArray("\xEF\xBB\xBF" "a") << QByteArray() << "a";
+        QTest::newRow("unknown charset falls back")
+            << QByteArray("abc") << QByteArray("text/plain; charset=nope") << "abc";
+        QTest::newRow("utf-8 bom dropped") << QByteArray("\xEF\xBB\xBF"
+                                                         "a")
+                                           << QByteArray() << "a";
         QTest::newRow("empty") << QByteArray() << QByteArray() << "";
     }
     void decodeIncoming()

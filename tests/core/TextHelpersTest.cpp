@@ -6,7 +6,6 @@
 
 #include <QRegularExpression>
 #include <QTest>
-
 #include <deque>
 
 using namespace kelvane;
@@ -46,22 +45,56 @@ private Q_SLOTS:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("twice in a row") << "宽度宽度px" << "宽度" << "950" << "950950px";
-        QTest::newRow("every occurrence") << "a宽度b宽度c" << "宽度" << "1" << "a1b1c";
-        QTest::newRow("empty placeholder changes nothing") << "宽度" << "" << "x" << "宽度";
-        QTest::newRow("empty text") << "" << "宽度" << "x" << "";
-        QTest::newRow("empty value deletes") << "url(图片)" << "图片" << "" << "url()";
-        QTest::newRow("case significant") << "USERID userID" << "userID" << "7" << "USERID 7";
-        QTest::newRow("replacement not rescanned") << "高度" << "高度" << "高度高度" << "高度高度";
-        QTest::newRow("value holding the placeholder") << "ab" << "a" << "aa" << "aab";
-        QTest::newRow("absent placeholder") << "body{}" << "固定背景图片" << "x" << "body{}";
-        QTest::newRow("overlapping matches left to right") << "aaa" << "aa" << "b" << "ba";
+        QTest::newRow("twice in a row") << "宽度宽度px"
+                                        << "宽度"
+                                        << "950"
+                                        << "950950px";
+        QTest::newRow("every occurrence") << "a宽度b宽度c"
+                                          << "宽度"
+                                          << "1"
+                                          << "a1b1c";
+        QTest::newRow("empty placeholder changes nothing") << "宽度"
+                                                           << ""
+                                                           << "x"
+                                                           << "宽度";
+        QTest::newRow("empty text") << ""
+                                    << "宽度"
+                                    << "x"
+                                    << "";
+        QTest::newRow("empty value deletes") << "url(图片)"
+                                             << "图片"
+                                             << ""
+                                             << "url()";
+        QTest::newRow("case significant") << "USERID userID"
+                                          << "userID"
+                                          << "7"
+                                          << "USERID 7";
+        QTest::newRow("replacement not rescanned") << "高度"
+                                                   << "高度"
+                                                   << "高度高度"
+                                                   << "高度高度";
+        QTest::newRow("value holding the placeholder") << "ab"
+                                                       << "a"
+                                                       << "aa"
+                                                       << "aab";
+        QTest::newRow("absent placeholder") << "body{}"
+                                            << "固定背景图片"
+                                            << "x"
+                                            << "body{}";
+        QTest::newRow("overlapping matches left to right") << "aaa"
+                                                           << "aa"
+                                                           << "b"
+                                                           << "ba";
         QTest::newRow("no match inside a surrogate pair")
             << QString::fromUcs4(U"x\U00020000y") << QString::fromUcs4(U"\U00020000").right(1) << "!"
             << QString::fromUcs4(U"x\U00020000y");
         QTest::newRow("whole supplementary character matches")
-            << QString::fromUcs4(U"x\U00020000y") << QString::fromUcs4(U"\U00020000") << "!" << "x!y";
-        QTest::newRow("CR LF kept") << "a\r\n宽度\t" << "宽度" << "9" << "a\r\n9\t";
+            << QString::fromUcs4(U"x\U00020000y") << QString::fromUcs4(U"\U00020000") << "!"
+            << "x!y";
+        QTest::newRow("CR LF kept") << "a\r\n宽度\t"
+                                    << "宽度"
+                                    << "9"
+                                    << "a\r\n9\t";
     }
     void replaceAll()
     {
@@ -79,20 +112,53 @@ private Q_SLOTS:
         QTest::addColumn<QString>("end");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("hit counter") << "累计访问：123&#10;今日：5&#10;" << "累计访问：" << "&#10;" << "123";
-        QTest::newRow("end marker absent") << "累计访问：123" << "累计访问：" << "&#10;" << "";
-        QTest::newRow("start marker absent") << "访问：123&#10;" << "累计访问：" << "&#10;" << "";
-        QTest::newRow("quote word in both markers") << R"(id="42" x="7")" << "#引号" << "#引号" << "42";
+        QTest::newRow("hit counter") << "累计访问：123&#10;今日：5&#10;"
+                                     << "累计访问："
+                                     << "&#10;"
+                                     << "123";
+        QTest::newRow("end marker absent") << "累计访问：123"
+                                           << "累计访问："
+                                           << "&#10;"
+                                           << "";
+        QTest::newRow("start marker absent") << "访问：123&#10;"
+                                             << "累计访问："
+                                             << "&#10;"
+                                             << "";
+        QTest::newRow("quote word in both markers") << R"(id="42" x="7")"
+                                                    << "#引号"
+                                                    << "#引号"
+                                                    << "42";
         QTest::newRow("quote word inside a marker") << R"(a "brandId":"99","brandSiteId")"
-                                                    << "#引号brandId#引号:#引号" << "#引号,#引号brandSiteId"
+                                                    << "#引号brandId#引号:#引号"
+                                                    << "#引号,#引号brandSiteId"
                                                     << "99";
-        QTest::newRow("start marker case ignored") << "x ShopId=123;y" << "shopId=" << ";" << "123";
-        QTest::newRow("end marker case ignored") << "userId=5\"END" << "USERID=" << "\"end" << "5";
-        QTest::newRow("empty between adjacent markers") << "ab" << "a" << "b" << "";
-        QTest::newRow("end searched after start") << "]x[y]" << "[" << "]" << "y";
-        QTest::newRow("only ASCII letters fold") << "ＡＢ=1;" << "ａｂ=" << ";" << "";
-        QTest::newRow("Kelvin sign is not k") << QString::fromUtf8("\u212A=1;k=2;") << "k=" << ";" << "2";
-        QTest::newRow("first start marker wins") << "s=1;s=2;" << "s=" << ";" << "1";
+        QTest::newRow("start marker case ignored") << "x ShopId=123;y"
+                                                   << "shopId="
+                                                   << ";"
+                                                   << "123";
+        QTest::newRow("end marker case ignored") << "userId=5\"END"
+                                                 << "USERID="
+                                                 << "\"end"
+                                                 << "5";
+        QTest::newRow("empty between adjacent markers") << "ab"
+                                                        << "a"
+                                                        << "b"
+                                                        << "";
+        QTest::newRow("end searched after start") << "]x[y]"
+                                                  << "["
+                                                  << "]"
+                                                  << "y";
+        QTest::newRow("only ASCII letters fold") << "ＡＢ=1;"
+                                                 << "ａｂ="
+                                                 << ";"
+                                                 << "";
+        QTest::newRow("Kelvin sign is not k") << QString::fromUtf8("\u212A=1;k=2;") << "k="
+                                              << ";"
+                                              << "2";
+        QTest::newRow("first start marker wins") << "s=1;s=2;"
+                                                 << "s="
+                                                 << ";"
+                                                 << "1";
     }
     void textBetween()
     {
@@ -118,15 +184,28 @@ private Q_SLOTS:
         QTest::addColumn<QString>("end");
         QTest::addColumn<QStringList>("expected");
 
-        QTest::newRow("all pictures") << R"(<img src="a.jpg"><IMG SRC="b.png">)" << "src=\"" << "\""
-                                      << QStringList{"a.jpg", "b.png"};
-        QTest::newRow("blanks trimmed") << "[ a ][\tb\r\n]" << "[" << "]" << QStringList{"a", "b"};
-        QTest::newRow("stops at empty text") << "[a][ ][c]" << "[" << "]" << QStringList{"a"};
-        QTest::newRow("stops at missing end") << "[a][b" << "[" << "]" << QStringList{"a"};
-        QTest::newRow("none") << "nothing here" << "[" << "]" << QStringList{};
+        QTest::newRow("all pictures") << R"(<img src="a.jpg"><IMG SRC="b.png">)"
+                                      << "src=\""
+                                      << "\"" << QStringList{"a.jpg", "b.png"};
+        QTest::newRow("blanks trimmed") << "[ a ][\tb\r\n]"
+                                        << "["
+                                        << "]" << QStringList{"a", "b"};
+        QTest::newRow("stops at empty text") << "[a][ ][c]"
+                                             << "["
+                                             << "]" << QStringList{"a"};
+        QTest::newRow("stops at missing end") << "[a][b"
+                                              << "["
+                                              << "]" << QStringList{"a"};
+        QTest::newRow("none") << "nothing here"
+                              << "["
+                              << "]" << QStringList{};
         // The search goes on where the end marker begins, so with equal markers the end is the next start.
-        QTest::newRow("equal markers") << R"("a"b"c")" << "\"" << "\"" << QStringList{"a", "b", "c"};
-        QTest::newRow("empty start marker ends") << "abc" << "" << "" << QStringList{};
+        QTest::newRow("equal markers") << R"("a"b"c")"
+                                       << "\""
+                                       << "\"" << QStringList{"a", "b", "c"};
+        QTest::newRow("empty start marker ends") << "abc"
+                                                 << ""
+                                                 << "" << QStringList{};
     }
     void allTextsBetween()
     {
@@ -142,11 +221,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("marker");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("extension") << "a.b/c.d.jpg" << "." << "jpg";
-        QTest::newRow("absent") << "abc" << "." << "";
-        QTest::newRow("at the end") << "abc." << "." << "";
-        QTest::newRow("case significant") << "x.JPG_y.jpg" << ".JPG" << "_y.jpg";
-        QTest::newRow("empty marker") << "abc" << "" << "";
+        QTest::newRow("extension") << "a.b/c.d.jpg"
+                                   << "."
+                                   << "jpg";
+        QTest::newRow("absent") << "abc"
+                                << "."
+                                << "";
+        QTest::newRow("at the end") << "abc."
+                                    << "."
+                                    << "";
+        QTest::newRow("case significant") << "x.JPG_y.jpg"
+                                          << ".JPG"
+                                          << "_y.jpg";
+        QTest::newRow("empty marker") << "abc"
+                                      << ""
+                                      << "";
     }
     void textAfterLast()
     {
@@ -160,11 +249,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("letters encoded too") << "ab" << "%61%62";
-        QTest::newRow("line break") << "\r\n" << "%0D%0A";
-        QTest::newRow("chinese as UTF-8") << "旺" << "%E6%97%BA";
-        QTest::newRow("hash") << "#" << "%23";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("letters encoded too") << "ab"
+                                             << "%61%62";
+        QTest::newRow("line break") << "\r\n"
+                                    << "%0D%0A";
+        QTest::newRow("chinese as UTF-8") << "旺"
+                                          << "%E6%97%BA";
+        QTest::newRow("hash") << "#"
+                              << "%23";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void percentEncodeUtf8()
     {
@@ -226,13 +320,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("edition");
         QTest::addColumn<QString>("width");
         QTest::addColumn<qint64>("expected");
-        QTest::newRow("professional") << "专业版" << "1920" << qint64(960);
-        QTest::newRow("tmall truncates") << "天猫版" << "951" << qint64(475);
-        QTest::newRow("basic adds 100") << "基础版" << "1920" << qint64(1060);
-        QTest::newRow("basic odd") << "基础版" << "951" << qint64(575);
-        QTest::newRow("negative toward zero") << "专业版" << "-951" << qint64(-475);
-        QTest::newRow("no number") << "专业版" << "宽" << qint64(0);
-        QTest::newRow("full-width width") << "天猫版" << "１９２０" << qint64(960);
+        QTest::newRow("professional") << "专业版"
+                                      << "1920" << qint64(960);
+        QTest::newRow("tmall truncates") << "天猫版"
+                                         << "951" << qint64(475);
+        QTest::newRow("basic adds 100") << "基础版"
+                                        << "1920" << qint64(1060);
+        QTest::newRow("basic odd") << "基础版"
+                                   << "951" << qint64(575);
+        QTest::newRow("negative toward zero") << "专业版"
+                                              << "-951" << qint64(-475);
+        QTest::newRow("no number") << "专业版"
+                                   << "宽" << qint64(0);
+        QTest::newRow("full-width width") << "天猫版"
+                                          << "１９２０" << qint64(960);
     }
     void editionOffset()
     {

@@ -4,7 +4,6 @@
 #include "support/LoopbackServer.h"
 
 #include <QTest>
-
 #include <atomic>
 #include <thread>
 

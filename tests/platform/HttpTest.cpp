@@ -1,6 +1,7 @@
+#include "platform/Http.h"
+
 #include "core/Settings.h"
 #include "core/TextCodec.h"
-#include "platform/Http.h"
 #include "support/LoopbackServer.h"
 
 #include <QTcpServer>
@@ -38,10 +39,7 @@ private Q_SLOTS:
     }
     void cleanup() { m_server.reset(); }
 
-    void getServesAFile()
-    {
-        QCOMPARE(m_http.get(m_server->url("/page.html")), QByteArray("<html>hello</html>"));
-    }
+    void getServesAFile() { QCOMPARE(m_http.get(m_server->url("/page.html")), QByteArray("<html>hello</html>")); }
 
     void failuresGiveEmptyResults_data()
     {

@@ -1,5 +1,6 @@
-#include "core/Settings.h"
 #include "platform/RemoteTemplates.h"
+
+#include "core/Settings.h"
 #include "support/LoopbackServer.h"
 #include "support/ModuleRules.h"
 
@@ -30,10 +31,15 @@ QStringList carouselPlaceholders(CarouselKind kind, int slides, bool thumbnails)
         for (int i = 1; i <= slides; ++i)
             words << QStringLiteral("图片%1").arg(i);
     }
-    words << (thumbnails ? "缩略图高度" : "border-radius:0%") << "宽度" << "高度" << "正常颜色" << "激活颜色";
+    words << (thumbnails ? "缩略图高度" : "border-radius:0%") << "宽度"
+          << "高度"
+          << "正常颜色"
+          << "激活颜色";
     if (kind != CarouselKind::Sidebar)
         words << "偏移值";
-    words << "scrollx" << "是否显示" << "固定层内容";
+    words << "scrollx"
+          << "是否显示"
+          << "固定层内容";
     const char *const ordinals[] = {"一", "二", "三", "四", "五"};
     for (int i = 1; i <= slides; ++i) {
         if (kind == CarouselKind::Custom)
@@ -41,7 +47,10 @@ QStringList carouselPlaceholders(CarouselKind kind, int slides, bool thumbnails)
         else
             words << QStringLiteral("图片%1").arg(i) << QStringLiteral("链接%1").arg(i);
     }
-    return words << "上一页图片" << "下一页图片" << "时间" << "速度";
+    return words << "上一页图片"
+                 << "下一页图片"
+                 << "时间"
+                 << "速度";
 }
 
 const PackFile packFiles[] = {
@@ -162,18 +171,30 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("problem");
-        QTest::newRow("one root") << "<div class=\"kelvane_a\"><img src=\"a.jpg\"><br/><p>x</p></div>\r\n" << "";
-        QTest::newRow("quoted > in an attribute") << "<div data-x=\"a>b\" title='c>d'><i></i></div>" << "";
-        QTest::newRow("two roots") << "<div></div><div></div>" << "2 root elements";
-        QTest::newRow("text after the root") << "<div></div>固定层内容" << "text after the root element";
-        QTest::newRow("text before the root") << "x<div></div>" << "text outside the root element";
-        QTest::newRow("unclosed") << "<div><span></div>" << "closes nothing open";
-        QTest::newRow("never closed") << "<div><span></span>" << "never closed";
-        QTest::newRow("nothing") << "" << "0 root elements";
-        QTest::newRow("script") << "<div><script>x</script></div>" << "script, style or link";
-        QTest::newRow("id") << "<div><a id=\"x\"></a></div>" << "id attribute";
-        QTest::newRow("reserved class") << "<div class=\"J_TModule\"></div>" << "J_TModule";
-        QTest::newRow("whitelisted class") << "<div class=\"J_TWidget tb-module\"></div>" << "";
+        QTest::newRow("one root") << "<div class=\"kelvane_a\"><img src=\"a.jpg\"><br/><p>x</p></div>\r\n"
+                                  << "";
+        QTest::newRow("quoted > in an attribute") << "<div data-x=\"a>b\" title='c>d'><i></i></div>"
+                                                  << "";
+        QTest::newRow("two roots") << "<div></div><div></div>"
+                                   << "2 root elements";
+        QTest::newRow("text after the root") << "<div></div>固定层内容"
+                                             << "text after the root element";
+        QTest::newRow("text before the root") << "x<div></div>"
+                                              << "text outside the root element";
+        QTest::newRow("unclosed") << "<div><span></div>"
+                                  << "closes nothing open";
+        QTest::newRow("never closed") << "<div><span></span>"
+                                      << "never closed";
+        QTest::newRow("nothing") << ""
+                                 << "0 root elements";
+        QTest::newRow("script") << "<div><script>x</script></div>"
+                                << "script, style or link";
+        QTest::newRow("id") << "<div><a id=\"x\"></a></div>"
+                            << "id attribute";
+        QTest::newRow("reserved class") << "<div class=\"J_TModule\"></div>"
+                                        << "J_TModule";
+        QTest::newRow("whitelisted class") << "<div class=\"J_TWidget tb-module\"></div>"
+                                           << "";
     }
     void moduleRulesCatchWhatTheModuleRefuses()
     {

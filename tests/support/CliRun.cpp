@@ -58,7 +58,8 @@ CliResult RunCliAs(const QString &program, const QStringList &arguments, int tim
     // Hermetic by default: no user's kelvane.conf leaks into a test.
     QStringList effective = arguments;
     if (!effective.contains(QStringLiteral("--settings")))
-        effective.prepend(QStringLiteral("--settings")), effective.insert(1, QStringLiteral("/nonexistent/kelvane.conf"));
+        effective.prepend(QStringLiteral("--settings")),
+            effective.insert(1, QStringLiteral("/nonexistent/kelvane.conf"));
     process.start(program, effective);
     CliResult result;
     if (!process.waitForFinished(timeoutMs)) {

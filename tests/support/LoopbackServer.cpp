@@ -145,7 +145,8 @@ LoopbackServer::LoopbackServer()
 
 LoopbackServer::~LoopbackServer()
 {
-    QMetaObject::invokeMethod(m_server, [server = m_server] { delete server; }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        m_server, [server = m_server] { delete server; }, Qt::BlockingQueuedConnection);
     m_thread.quit();
     m_thread.wait();
 }
@@ -181,8 +182,8 @@ LoopbackServer::Response LoopbackServer::answerFor(const Request &request)
     QMutexLocker locker(&m_mutex);
     if (const auto route = m_routes.constFind(request.target); route != m_routes.cend())
         return *route;
-    QByteArray path = request.target.left(request.target.indexOf('?') < 0 ? request.target.size()
-                                                                          : request.target.indexOf('?'));
+    QByteArray path =
+        request.target.left(request.target.indexOf('?') < 0 ? request.target.size() : request.target.indexOf('?'));
     // Asked as a proxy, the server gets whole addresses: http://host/path is served from folder/host/path.
     if (path.startsWith("http://"))
         path = path.mid(6);

@@ -14,7 +14,8 @@ QStringList MarketplaceServer::settingsArguments(const QStringList &extraLines)
     QFile file(path);
     if (file.open(QIODevice::WriteOnly)) {
         const QString proxy = m_server.baseUrl().mid(QStringLiteral("http://").size());
-        file.write(QStringLiteral("[General]\nHttpProxy=%1\n%2\n").arg(proxy, extraLines.join(QLatin1Char('\n'))).toUtf8());
+        file.write(
+            QStringLiteral("[General]\nHttpProxy=%1\n%2\n").arg(proxy, extraLines.join(QLatin1Char('\n'))).toUtf8());
     }
     return {QStringLiteral("--settings"), path};
 }

@@ -8,16 +8,17 @@ namespace {
 // Elements that never have a closing tag.
 bool isVoid(const QString &name)
 {
-    static const QStringList voids{"area", "base", "br", "col", "embed", "hr", "img", "input", "link", "meta",
-                                   "param", "source", "track", "wbr"};
+    static const QStringList voids{"area",  "base", "br",   "col",   "embed",  "hr",    "img",
+                                   "input", "link", "meta", "param", "source", "track", "wbr"};
     return voids.contains(name.toLower());
 }
 
 // One root element: outside it only blanks, and it closes exactly at the end.
 QString rootProblem(const QString &code)
 {
-    static const QRegularExpression tag(QStringLiteral("<!--.*?-->|<(/?)([A-Za-z][\\w:-]*)((?:[^>\"']|\"[^\"]*\"|'[^']*')*)>"),
-                                        QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression tag(
+        QStringLiteral("<!--.*?-->|<(/?)([A-Za-z][\\w:-]*)((?:[^>\"']|\"[^\"]*\"|'[^']*')*)>"),
+        QRegularExpression::DotMatchesEverythingOption);
     int depth = 0;
     int roots = 0;
     qsizetype position = 0;
@@ -62,7 +63,8 @@ QStringList ModuleRuleViolations(const QString &code)
     QStringList problems;
     static const QRegularExpression forbiddenElement(QStringLiteral("<\\s*(script|style|link)\\b"),
                                                      QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression idAttribute(QStringLiteral("\\sid\\s*="), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression idAttribute(QStringLiteral("\\sid\\s*="),
+                                                QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression classAttribute(QStringLiteral("class\\s*=\\s*\"([^\"]*)\""));
     if (forbiddenElement.match(code).hasMatch())
         problems.append(QStringLiteral("holds script, style or link"));

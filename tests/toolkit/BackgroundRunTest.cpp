@@ -1,4 +1,5 @@
 #include "toolkit/BackgroundRun.h"
+
 #include "toolkit/Form.h"
 #include "toolkit/ToolWindow.h"
 
@@ -7,7 +8,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QThread>
-
 #include <atomic>
 #include <memory>
 

@@ -1,8 +1,9 @@
+#include "toolkit/Conventions.h"
+
 #include "core/SuccessMessages.h"
 #include "platform/AppHooks.h"
 #include "platform/Delivery.h"
 #include "platform/doubles/RecordingServices.h"
-#include "toolkit/Conventions.h"
 #include "toolkit/FlashingLinkLabel.h"
 #include "toolkit/Form.h"
 #include "toolkit/Inputs.h"
@@ -13,9 +14,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace kelvane;
@@ -164,9 +165,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("width");
         QTest::addColumn<QString>("height");
         QTest::addColumn<QString>("message");
-        QTest::newRow("both empty: first reported") << "" << "" << "请输入宽度";
-        QTest::newRow("second empty") << "950" << "" << "请输入高度";
-        QTest::newRow("a blank is content") << " " << "\r\n" << "";
+        QTest::newRow("both empty: first reported") << ""
+                                                    << ""
+                                                    << "请输入宽度";
+        QTest::newRow("second empty") << "950"
+                                      << ""
+                                      << "请输入高度";
+        QTest::newRow("a blank is content") << " "
+                                            << "\r\n"
+                                            << "";
     }
     void validateRequiredStopsAtTheFirstEmptyInput()
     {

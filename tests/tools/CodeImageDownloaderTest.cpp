@@ -48,10 +48,10 @@ class CodeImageDownloaderTest final : public QObject {
 
     CliResult download(const QString &codePath, const QString &folder)
     {
-        return RunCli(m_market.settingsArguments() +
-                      QStringList{tool, "--watch", tool, "--watch", runButton, "--set-file", codeBox + "=" + codePath,
-                                  "--set", folderBox + "=" + folder, "--click", runButton, "--wait", "--dump",
-                                  codeBox, "--dump", "下载进度条"});
+        return RunCli(m_market.settingsArguments() + QStringList{tool, "--watch", tool, "--watch", runButton,
+                                                                 "--set-file", codeBox + "=" + codePath, "--set",
+                                                                 folderBox + "=" + folder, "--click", runButton,
+                                                                 "--wait", "--dump", codeBox, "--dump", "下载进度条"});
     }
 
 private Q_SLOTS:
@@ -76,12 +76,21 @@ private Q_SLOTS:
         // Thumbnail suffixes gone, schemes added (also to links), every "https" now "http", even in the text.
         const QString normalised =
             "<div class=\"kelvane-module\" style=\"width:950px;\">\n"
-            "<a href=\"http://shop" + seller + ".taobao.com/category.htm\" target=\"_blank\"><img src=\"http://img."
-            "alicdn.com/imgextra/i1/" + seller + "/O1CN01AbCdEfGhIjKlMnOp_!!" + seller + ".jpg\" style=\"display:block;\"></a>\n"
-            "<div style=\"height:400px;background:url(http://gd1.alicdn.com/imgextra/i3/" + seller +
-            "/O1CN01ZyXwVuTsRqPoNmLk_!!" + seller + ".png) no-repeat;\"></div>\n"
-            "<img src=\"http://img.alicdn.com/imgextra/i2/" + seller + "/TB2short.jpg\">\n"
-            "<img src=\"http://img.alicdn.com/imgextra/i1/" + seller + "/O1CN01AbCdEfGhIjKlMnOp_!!" + seller + ".jpg\">\n"
+            "<a href=\"http://shop" +
+            seller +
+            ".taobao.com/category.htm\" target=\"_blank\"><img src=\"http://img."
+            "alicdn.com/imgextra/i1/" +
+            seller + "/O1CN01AbCdEfGhIjKlMnOp_!!" + seller +
+            ".jpg\" style=\"display:block;\"></a>\n"
+            "<div style=\"height:400px;background:url(http://gd1.alicdn.com/imgextra/i3/" +
+            seller + "/O1CN01ZyXwVuTsRqPoNmLk_!!" + seller +
+            ".png) no-repeat;\"></div>\n"
+            "<img src=\"http://img.alicdn.com/imgextra/i2/" +
+            seller +
+            "/TB2short.jpg\">\n"
+            "<img src=\"http://img.alicdn.com/imgextra/i1/" +
+            seller + "/O1CN01AbCdEfGhIjKlMnOp_!!" + seller +
+            ".jpg\">\n"
             "<img src=\"http://cbu01.alicdn.com/img/ibank/2018/733/824/9071204115_1582311290.jpg\">\n"
             "<p>Secure pages use http too.</p>\n"
             "</div>\n";
@@ -126,7 +135,8 @@ private Q_SLOTS:
         const CliResult run = download(
             codeFile("<img src=\"http://img.alicdn.com/imgextra/i9/" + seller + "/O1CN01NotOnTheServer_!!1.jpg\">"),
             folder.path());
-        QCOMPARE(run.report.value("caption").toString(), QString("下载完毕！（其中1张下载失败）（双击编辑框清空内容）"));
+        QCOMPARE(run.report.value("caption").toString(),
+                 QString("下载完毕！（其中1张下载失败）（双击编辑框清空内容）"));
         QVERIFY(FilesUnder(folder.path()).isEmpty());
     }
 
@@ -134,9 +144,9 @@ private Q_SLOTS:
     void aNameFromTheCodeStaysInTheFolder()
     {
         // The client resolves the dots before asking, so the server sees the shortened address.
-        m_market.server().setRoute("http://img.alicdn.com/imgextra/kelvane_code_escape_name.jpg",
-                                   {200, MarketplaceServer::fixtureBytes("img.alicdn.com/imgextra/i1/" + seller +
-                                                                        "/TB2desc1.jpg")});
+        m_market.server().setRoute(
+            "http://img.alicdn.com/imgextra/kelvane_code_escape_name.jpg",
+            {200, MarketplaceServer::fixtureBytes("img.alicdn.com/imgextra/i1/" + seller + "/TB2desc1.jpg")});
         QTemporaryDir root;
         const QString folder = root.filePath("outer/inner/folder");
         QVERIFY(QDir().mkpath(folder));
@@ -155,8 +165,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("folderAfter");
         QTest::addColumn<QString>("focus");
-        QTest::newRow("empty code") << "" << "/tmp" << "内容不能为空" << "警告！" << "/tmp" << codeBox;
-        QTest::newRow("empty folder") << "<img>" << "" << "目录不能为空，请点击选择目录" << "信息："
+        QTest::newRow("empty code") << ""
+                                    << "/tmp"
+                                    << "内容不能为空"
+                                    << "警告！"
+                                    << "/tmp" << codeBox;
+        QTest::newRow("empty folder") << "<img>"
+                                      << ""
+                                      << "目录不能为空，请点击选择目录"
+                                      << "信息："
                                       << "/picked" << runButton;
     }
     void checksStopARunBeforeItStarts()

@@ -152,8 +152,9 @@ private Q_SLOTS:
         const Files written = FilesUnder(folder.path());
         QVERIFY(written.contains("淘宝描述页面520813250866.html"));
         QVERIFY(written.contains("淘宝描述页面520813250867.html"));
-        QCOMPARE(written.value("淘宝描述页面520813250867.html"),
-                 gbk("<p><img src=\"http://img.alicdn.com/imgextra/i1/2206585418/TB2desc1.jpg\" align=\"absmiddle\"></p>"));
+        QCOMPARE(
+            written.value("淘宝描述页面520813250867.html"),
+            gbk("<p><img src=\"http://img.alicdn.com/imgextra/i1/2206585418/TB2desc1.jpg\" align=\"absmiddle\"></p>"));
         QVERIFY(written.contains("淘宝详情描述520813250867_01.jpg"));
         QCOMPARE(written.size(), 6);
     }
@@ -198,10 +199,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("folderAfter");
         QTest::addColumn<QString>("focus");
-        QTest::newRow("empty link") << "" << "/tmp" << "请输入宝贝地址" << "/tmp" << linkBox;
-        QTest::newRow("empty folder") << taobaoItem << "" << "目录不能为空，请点击选择目录" << "/picked" << runButton;
-        QTest::newRow("a link of no known marketplace")
-            << "http://item.jd.com/100012345678.html" << "/tmp" << "请输入宝贝地址哦！" << "/tmp" << linkBox;
+        QTest::newRow("empty link") << ""
+                                    << "/tmp"
+                                    << "请输入宝贝地址"
+                                    << "/tmp" << linkBox;
+        QTest::newRow("empty folder") << taobaoItem << ""
+                                      << "目录不能为空，请点击选择目录"
+                                      << "/picked" << runButton;
+        QTest::newRow("a link of no known marketplace") << "http://item.jd.com/100012345678.html"
+                                                        << "/tmp"
+                                                        << "请输入宝贝地址哦！"
+                                                        << "/tmp" << linkBox;
     }
     void checksStopARunBeforeItStarts()
     {

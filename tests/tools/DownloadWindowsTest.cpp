@@ -2,8 +2,8 @@
 #include "platform/doubles/RecordingServices.h"
 #include "support/MarketplaceServer.h"
 #include "toolkit/BackgroundRun.h"
-#include "tools/ToolRegistry.h"
 #include "toolkit/ToolWindow.h"
+#include "tools/ToolRegistry.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -27,8 +27,7 @@ class DownloadWindowsTest final : public QObject {
     RecordingClipboard *m_clipboard = nullptr;
     FixedFolders *m_folders = nullptr;
 
-    template <typename Control>
-    static Control *control(QWidget *window, const char *name)
+    template <typename Control> static Control *control(QWidget *window, const char *name)
     {
         auto *found = window->findChild<Control *>(QString::fromUtf8(name));
         if (!found)
@@ -69,8 +68,8 @@ private Q_SLOTS:
         control<QLineEdit>(window, "保存路径编辑框")->setText(folder.path());
         control<QPushButton>(window, "一键下载主图按钮")->click();
         QVERIFY(window->isBusy());
-        QTRY_VERIFY(m_market.requestedAddresses().contains(
-            "http://gd3.alicdn.com/imgextra/i3/2206585418/TB2main2.jpg"));
+        QTRY_VERIFY(
+            m_market.requestedAddresses().contains("http://gd3.alicdn.com/imgextra/i3/2206585418/TB2main2.jpg"));
 
         window->close();
         QTRY_VERIFY(window.isNull());
@@ -87,9 +86,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("tool");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("title");
-        QTest::newRow("main images") << "MainImageDownloader" << "保存主图路径按钮" << "选择保存主图路径";
-        QTest::newRow("descriptions") << "DescriptionImageDownloader" << "保存描述路径按钮" << "选择保存图片路径";
-        QTest::newRow("code") << "CodeImageDownloader" << "保存代码图片路径按钮" << "选择保存图片路径";
+        QTest::newRow("main images") << "MainImageDownloader"
+                                     << "保存主图路径按钮"
+                                     << "选择保存主图路径";
+        QTest::newRow("descriptions") << "DescriptionImageDownloader"
+                                      << "保存描述路径按钮"
+                                      << "选择保存图片路径";
+        QTest::newRow("code") << "CodeImageDownloader"
+                              << "保存代码图片路径按钮"
+                              << "选择保存图片路径";
     }
     void pickersCarryTheirTitles()
     {

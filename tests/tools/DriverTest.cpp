@@ -26,7 +26,8 @@ private Q_SLOTS:
                                                      "固定背景图片编辑框1=/nonexistent/file"}
                                       << "cannot read";
         QTest::newRow("startup on a tool") << QStringList{"FixedBackgroundTool", "--startup"} << "no start-up checks";
-        QTest::newRow("watch without a name") << QStringList{"FixedBackgroundTool", "--watch"} << "--watch needs a value";
+        QTest::newRow("watch without a name")
+            << QStringList{"FixedBackgroundTool", "--watch"} << "--watch needs a value";
         QTest::newRow("watch of an unknown control")
             << QStringList{"FixedBackgroundTool", "--watch", "不存在的标签"} << "unknown control 不存在的标签";
     }
@@ -56,10 +57,10 @@ private Q_SLOTS:
     // A watched control reports every text it showed, from the moment the watch began.
     void watchRecordsEveryTextInOrder()
     {
-        const CliResult run = RunCli({"FixedBackgroundTool", "--set", "固定背景图片编辑框1=a", "--watch",
-                                      "固定背景图片编辑框1", "--watch", "FixedBackgroundTool", "--set",
-                                      "固定背景图片编辑框1=b", "--set", "固定背景图片编辑框1=b", "--set",
-                                      "固定背景图片编辑框1=c"});
+        const CliResult run =
+            RunCli({"FixedBackgroundTool", "--set", "固定背景图片编辑框1=a", "--watch", "固定背景图片编辑框1",
+                    "--watch", "FixedBackgroundTool", "--set", "固定背景图片编辑框1=b", "--set",
+                    "固定背景图片编辑框1=b", "--set", "固定背景图片编辑框1=c"});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.watched("固定背景图片编辑框1"), QStringList({"a", "b", "c"}));
         QCOMPARE(run.watched("FixedBackgroundTool"), QStringList{"生成天猫淘宝固定背景代码"});
@@ -67,8 +68,8 @@ private Q_SLOTS:
 
     void stepsRunInOrder()
     {
-        const CliResult run = RunCli({"FixedBackgroundTool", "--dump", "固定背景图片编辑框1", "--set",
-                                      "固定背景图片编辑框1=later"});
+        const CliResult run =
+            RunCli({"FixedBackgroundTool", "--dump", "固定背景图片编辑框1", "--set", "固定背景图片编辑框1=later"});
         QCOMPARE(run.control("固定背景图片编辑框1").value("text").toString(), QString());
     }
 };

@@ -55,8 +55,8 @@ private Q_SLOTS:
             << QStringList{"--set", addressBox + "=x\"固定背景图片<y>", "--click", generateButton}
             << QStringList{codeFor("x\"固定背景图片<y>")} << QStringList{success} << generateButton;
         QTest::newRow("emptied again after a success")
-            << QStringList{"--set", addressBox + "=a.jpg", "--click", generateButton, "--set", addressBox + "=",
-                           "--click", generateButton}
+            << QStringList{"--set", addressBox + "=a.jpg", "--click", generateButton,
+                           "--set", addressBox + "=",      "--click", generateButton}
             << QStringList{codeFor("a.jpg")} << QStringList{success, "请输入背景图片地址"} << addressBox;
     }
     void generate()

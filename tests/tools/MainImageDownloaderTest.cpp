@@ -60,8 +60,8 @@ private Q_SLOTS:
     void windowOpensWithTheDesktopFolder()
     {
         QTemporaryDir data;
-        const CliResult run =
-            RunCli({"--data-dir", data.path(), tool, "--dump", folderBox, "--dump", "主图透明标签2", "--dump", runButton});
+        const CliResult run = RunCli(
+            {"--data-dir", data.path(), tool, "--dump", folderBox, "--dump", "主图透明标签2", "--dump", runButton});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.report.value("caption").toString(), QString("一键下载宝贝主图和颜色主图"));
         QCOMPARE(run.focus(), linkBox);
@@ -135,7 +135,8 @@ private Q_SLOTS:
             << Files{{"一号店主图58317924_01.jpg", "d6.yihaodianimg.com/N05/M0A/5B/11/CgQIzVa1.jpg"},
                      {"一号店主图58317924_02.jpg", "d6.yihaodianimg.com/N05/M0A/5B/12/CgQIzVb2.jpg"},
                      {"一号店颜色主图58317924_01.jpg", "d9.yihaodianimg.com/N06/M03/7C/21/CgQIz1c3.jpg"}}
-            << statusFor({}) << saved + "（其中1张下载失败）" << "一号店主图保存成功！"
+            << statusFor({}) << saved + "（其中1张下载失败）"
+            << "一号店主图保存成功！"
             << QStringLiteral(" src=\"http://d9.yihaodianimg.com/N06/M03/7C/21/CgQIz1c3.jpg\" width=\"30\" "
                               "height=\"30\"><img class=colorTag src=\"http://d9.yihaodianimg.com/N06/M03/7C/22/"
                               "CgQIz1c4.jpg\" width=\"30\" height=\"30\"></dd>\n<dd id=\"")
@@ -163,8 +164,9 @@ private Q_SLOTS:
         ali.insert("阿里主图602341178912_01.jpg", aliPics.arg("311/402").arg(13));
         ali.insert("阿里主图602341178912_02.jpg", aliPics.arg("311/402").arg(17));
         ali.insert("阿里主图602341178912_03.jpg", aliPics.arg("311/402").arg(18));
-        QTest::newRow("1688: preview sizes removed") << "http://detail.1688.com/offer/602341178912.html" << ali
-                                                     << statusFor({}) << saved << "阿里主图保存成功！" << QString() << 5;
+        QTest::newRow("1688: preview sizes removed")
+            << "http://detail.1688.com/offer/602341178912.html" << ali << statusFor({}) << saved << "阿里主图保存成功！"
+            << QString() << 5;
         QTest::newRow("1688 with an empty first preview: no main pictures at all")
             << "http://detail.1688.com/offer/602341178913.html" << aliEmptyPreview << statusFor({}) << saved
             << "阿里主图保存成功！" << QString() << 2;
@@ -208,15 +210,25 @@ private Q_SLOTS:
         QTest::addColumn<QString>("focus");
 
         const QString item = "http://item.taobao.com/item.htm?id=520813250866";
-        QTest::newRow("empty link") << "" << "/tmp" << "请输入宝贝地址" << "" << "/tmp" << linkBox;
+        QTest::newRow("empty link") << ""
+                                    << "/tmp"
+                                    << "请输入宝贝地址"
+                                    << ""
+                                    << "/tmp" << linkBox;
         // The picker opens as from its button; its answer replaces the box.
         QTest::newRow("empty folder: the picker's folder is taken, nothing downloaded")
-            << item << "" << "目录不能为空，请点击选择目录" << item << "/picked/folder" << runButton;
-        QTest::newRow("host in capitals is not recognised")
-            << "http://ITEM.TAOBAO.COM/item.htm?id=520813250866" << "/tmp" << "请输入宝贝地址哦！" << "" << "/tmp"
-            << linkBox;
-        QTest::newRow("a shop of no supported marketplace")
-            << "http://www.example.com/item.htm" << "/tmp" << "请输入宝贝地址哦！" << "" << "/tmp" << linkBox;
+            << item << ""
+            << "目录不能为空，请点击选择目录" << item << "/picked/folder" << runButton;
+        QTest::newRow("host in capitals is not recognised") << "http://ITEM.TAOBAO.COM/item.htm?id=520813250866"
+                                                            << "/tmp"
+                                                            << "请输入宝贝地址哦！"
+                                                            << ""
+                                                            << "/tmp" << linkBox;
+        QTest::newRow("a shop of no supported marketplace") << "http://www.example.com/item.htm"
+                                                            << "/tmp"
+                                                            << "请输入宝贝地址哦！"
+                                                            << ""
+                                                            << "/tmp" << linkBox;
     }
     void checksStopARunBeforeItStarts()
     {
@@ -229,9 +241,9 @@ private Q_SLOTS:
 
         const qsizetype requestsBefore = m_market.requestedAddresses().size();
         const CliResult run = RunCli(m_market.settingsArguments() +
-                                     QStringList{"--folder", "/picked/folder", tool, "--set", linkBox + "=" + link, "--set",
-                                                 folderBox + "=" + folder, "--click", runButton, "--wait", "--dump",
-                                                 linkBox, "--dump", folderBox});
+                                     QStringList{"--folder", "/picked/folder", tool, "--set", linkBox + "=" + link,
+                                                 "--set", folderBox + "=" + folder, "--click", runButton, "--wait",
+                                                 "--dump", linkBox, "--dump", folderBox});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.messageTexts(), QStringList{message});
         QCOMPARE(messageTitle(run, 0), QString("信息："));
@@ -243,10 +255,10 @@ private Q_SLOTS:
 
     void cancellingThePickerEmptiesTheFolderAndTheNextRunAsksAgain()
     {
-        const CliResult run = RunCli(m_market.settingsArguments() +
-                                     QStringList{"--folder", "", tool, "--click", "保存主图路径按钮", "--dump", folderBox,
-                                                 "--set", linkBox + "=http://item.taobao.com/item.htm?id=520813250866",
-                                                 "--click", runButton, "--wait"});
+        const CliResult run = RunCli(
+            m_market.settingsArguments() +
+            QStringList{"--folder", "", tool, "--click", "保存主图路径按钮", "--dump", folderBox, "--set",
+                        linkBox + "=http://item.taobao.com/item.htm?id=520813250866", "--click", runButton, "--wait"});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.control(folderBox).value("text").toString(), QString());
         QCOMPARE(run.messageTexts(), QStringList{"目录不能为空，请点击选择目录"});
@@ -367,11 +379,11 @@ private Q_SLOTS:
     void clearEmptiesTheLinkAndTheStatus()
     {
         QTemporaryDir folder;
-        const CliResult run = RunCli(
-            m_market.settingsArguments() +
-            QStringList{tool, "--set", linkBox + "=http://item.taobao.com/item.htm?id=520813250866", "--set",
-                        folderBox + "=" + folder.path(), "--click", runButton, "--wait", "--click",
-                        "清除一键下载主图按钮1", "--dump", linkBox, "--dump", status, "--dump", progress});
+        const CliResult run =
+            RunCli(m_market.settingsArguments() +
+                   QStringList{tool, "--set", linkBox + "=http://item.taobao.com/item.htm?id=520813250866", "--set",
+                               folderBox + "=" + folder.path(), "--click", runButton, "--wait", "--click",
+                               "清除一键下载主图按钮1", "--dump", linkBox, "--dump", status, "--dump", progress});
         QCOMPARE(run.control(linkBox).value("text").toString(), QString());
         QCOMPARE(run.control(status).value("text").toString(), QString());
         QCOMPARE(run.control(progress).value("text").toString(), QString());

@@ -5,7 +5,6 @@
 #include <QList>
 #include <QSize>
 #include <QStringList>
-
 #include <deque>
 #include <functional>
 

@@ -15,10 +15,7 @@ const char *const slideOrdinals[] = {"一", "二", "三", "四", "五"};
 
 QString digit(int slide) { return QString::number(slide); }
 
-FailedCheck check(const QString &message, const char *control)
-{
-    return {{message}, QString::fromUtf8(control)};
-}
+FailedCheck check(const QString &message, const char *control) { return {{message}, QString::fromUtf8(control)}; }
 
 // The settings every carousel requires, in the order the user is asked for them. The general carousel also
 // divides by the width, so there a width that reads as no positive number is refused right after an empty one.
@@ -169,10 +166,10 @@ QString SlideFile(const char *prefix, int slideCount, Indicator indicator)
 
 TemplateField FixedLayerTemplate()
 {
-    return TemplateField(QStringLiteral(
-        "<div class=\"footer-more-trigger mallNav-others sn-simple-logo\" style=\"width:固定层宽度px; "
-        "height:固定层高度px;border:0;padding:0;right:auto;z-index:99;top:0px;left:50%;"
-        "margin-left:固定层距离中间px;\">固定层内容</div>"));
+    return TemplateField(
+        QStringLiteral("<div class=\"footer-more-trigger mallNav-others sn-simple-logo\" style=\"width:固定层宽度px; "
+                       "height:固定层高度px;border:0;padding:0;right:auto;z-index:99;top:0px;left:50%;"
+                       "margin-left:固定层距离中间px;\">固定层内容</div>"));
 }
 
 QString ThumbnailHeight(const Options &options)

@@ -35,10 +35,7 @@ QGroupBox *radioGroup(const QString &title, std::initializer_list<QRadioButton *
     return form::group(title, layout);
 }
 
-QHBoxLayout *labelled(const QString &caption, QWidget *input)
-{
-    return form::row({form::label(caption), input});
-}
+QHBoxLayout *labelled(const QString &caption, QWidget *input) { return form::row({form::label(caption), input}); }
 
 }  // namespace
 
@@ -71,9 +68,9 @@ CarouselWindow::CarouselWindow(const Look &look, carousel::CarouselSettingsFile 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs, 1);
     layout->addLayout(form::row({form::group(QStringLiteral("使用说明"), m_noteArea), form::column({
-                                     form::row({m_load, m_save}),
-                                     form::row({generate, clear}),
-                                 })}));
+                                                                                          form::row({m_load, m_save}),
+                                                                                          form::row({generate, clear}),
+                                                                                      })}));
 
     connect(generate, &QPushButton::clicked, this, &CarouselWindow::generate);
     connect(clear, &QPushButton::clicked, this, [this] { clearCode(); });
@@ -142,7 +139,8 @@ QWidget *CarouselWindow::buildSettingsTab(const Look &look)
     auto *layout = new QVBoxLayout(page);
     QHBoxLayout *sizes = form::row({});
     if (look.hasEdition) {
-        m_edition = form::combo("旺铺版本组合框", {QStringLiteral("专业版"), QStringLiteral("天猫版"), QStringLiteral("基础版")});
+        m_edition = form::combo("旺铺版本组合框",
+                                {QStringLiteral("专业版"), QStringLiteral("天猫版"), QStringLiteral("基础版")});
         sizes->addLayout(labelled(QStringLiteral("旺铺版本"), m_edition));
     }
     sizes->addLayout(labelled(QStringLiteral("轮播宽度"), m_width));
@@ -153,12 +151,13 @@ QWidget *CarouselWindow::buildSettingsTab(const Look &look)
     layout->addLayout(sizes);
     layout->addLayout(form::row({indicators, labelled(QStringLiteral("正常颜色"), m_normalColour),
                                  labelled(QStringLiteral("激活颜色"), m_activeColour)}));
-    layout->addLayout(form::row({radioGroup(QStringLiteral("轮播屏数"), {m_counts[0], m_counts[1], m_counts[2], m_counts[3]}),
-                                 radioGroup(QStringLiteral("轮播效果"), {m_transitions[0], m_transitions[1],
-                                                                        m_transitions[2], m_transitions[3]})}));
-    layout->addLayout(form::row({radioGroup(QStringLiteral("左右箭头"), {arrowsHidden, m_arrowsShown}),
-                                 labelled(QStringLiteral("左箭头"), m_leftArrow),
-                                 labelled(QStringLiteral("右箭头"), m_rightArrow)}));
+    layout->addLayout(
+        form::row({radioGroup(QStringLiteral("轮播屏数"), {m_counts[0], m_counts[1], m_counts[2], m_counts[3]}),
+                   radioGroup(QStringLiteral("轮播效果"),
+                              {m_transitions[0], m_transitions[1], m_transitions[2], m_transitions[3]})}));
+    layout->addLayout(
+        form::row({radioGroup(QStringLiteral("左右箭头"), {arrowsHidden, m_arrowsShown}),
+                   labelled(QStringLiteral("左箭头"), m_leftArrow), labelled(QStringLiteral("右箭头"), m_rightArrow)}));
     m_slideArea = new QVBoxLayout;
     layout->addLayout(m_slideArea, 1);
     return page;
@@ -177,14 +176,14 @@ QWidget *CarouselWindow::buildFixedLayerTab()
     for (QWidget *box : {static_cast<QWidget *>(m_layerWidth), static_cast<QWidget *>(m_layerHeight),
                          static_cast<QWidget *>(m_layerContent)})
         box->setEnabled(false);
-    auto *help = new FlashingLinkLabel(QStringLiteral("不会用点这里？"),
-                                       ProgramSettings().text(setting::CarouselLayerHelpUrl));
+    auto *help =
+        new FlashingLinkLabel(QStringLiteral("不会用点这里？"), ProgramSettings().text(setting::CarouselLayerHelpUrl));
     help->setObjectName(QStringLiteral("添加悬浮固定层不会用标签"));
 
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
-    layout->addLayout(form::row({m_layerSwitch, radioGroup(QStringLiteral("位置"), {layerLeft, m_layerRight}),
-                                 form::Item::stretch(), help}));
+    layout->addLayout(form::row(
+        {m_layerSwitch, radioGroup(QStringLiteral("位置"), {layerLeft, m_layerRight}), form::Item::stretch(), help}));
     layout->addLayout(form::row({labelled(QStringLiteral("固定层宽度"), m_layerWidth),
                                  labelled(QStringLiteral("固定层高度"), m_layerHeight),
                                  labelled(QStringLiteral("距离中间"), m_layerDistance)}));
@@ -311,12 +310,9 @@ carousel::Options CarouselWindow::options() const
 
 carousel::FixedLayer CarouselWindow::fixedLayer() const
 {
-    return {m_layerSwitch->isChecked(),
-            m_layerRight->isChecked() ? carousel::Side::Right : carousel::Side::Left,
-            m_layerWidth->text(),
-            m_layerHeight->text(),
-            m_layerDistance->text(),
-            m_layerContent->toPlainText()};
+    return {m_layerSwitch->isChecked(), m_layerRight->isChecked() ? carousel::Side::Right : carousel::Side::Left,
+            m_layerWidth->text(),       m_layerHeight->text(),
+            m_layerDistance->text(),    m_layerContent->toPlainText()};
 }
 
 QList<carousel::PictureSlide> CarouselWindow::pictureSlides() const
@@ -341,7 +337,7 @@ void CarouselWindow::save()
         values.insert(saved.key, InputText(saved.box));
     const auto outcome = m_file.save(Services::folders().data(), values);
     ShowCaptionFor(m_save, outcome == carousel::CarouselSettingsFile::Outcome::Done ? QStringLiteral("保存成功")
-                                                                                  : QStringLiteral("保存失败！"));
+                                                                                    : QStringLiteral("保存失败！"));
 }
 
 void CarouselWindow::load()

@@ -8,7 +8,6 @@
 #include "toolkit/ToolWindow.h"
 
 #include <QList>
-
 #include <array>
 
 class QCheckBox;

@@ -113,8 +113,8 @@ QWidget *CustomCarouselTool::buildSlidePage(int slide)
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(form::label(QStringLiteral("第%1屏轮播内容↓（HTML代码）").arg(ordinal(slide))));
     layout->addWidget(m_contents[slide], 1);
-    layout->addLayout(form::row(
-        {m_thumbnailControls[slide][0], m_thumbnailControls[slide][1], m_thumbnailControls[slide][2]}));
+    layout->addLayout(
+        form::row({m_thumbnailControls[slide][0], m_thumbnailControls[slide][1], m_thumbnailControls[slide][2]}));
     showThumbnailControls(slide, false);
     return page;
 }

@@ -73,7 +73,8 @@ CodeImageDownloader::CodeImageDownloader()
     layout->addWidget(form::label(QStringLiteral("代码内容放下面↓"), "透明标签1"));
     layout->addWidget(m_code, 1);
     layout->addWidget(m_progress);
-    layout->addLayout(form::row({form::label(QStringLiteral("保存目录")), m_folder.box(), m_folder.pickButton(), m_download}));
+    layout->addLayout(
+        form::row({form::label(QStringLiteral("保存目录")), m_folder.box(), m_folder.pickButton(), m_download}));
     auto *usage = form::group(
         QStringLiteral("使用说明"),
         form::row({form::label(QStringLiteral("一键下载代码中的图片！下载的如含有1x1像素的图片请忽略！"))}));

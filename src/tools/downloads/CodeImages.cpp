@@ -24,9 +24,8 @@ QList<downloads::PictureToSave> picturesMatching(const QString &before, const QS
 
 QString NormaliseCode(QString code)
 {
-    static const char *const thumbnailSuffixes[] = {"_.webp",         "_130x130.jpg", "_40x40q90.jpg",
-                                                    "_160x160q90.jpg", "_180x180.jpg", "_240x240.jpg",
-                                                    "220x220.",        "120x120xz."};
+    static const char *const thumbnailSuffixes[] = {"_.webp",       "_130x130.jpg", "_40x40q90.jpg", "_160x160q90.jpg",
+                                                    "_180x180.jpg", "_240x240.jpg", "220x220.",      "120x120xz."};
     for (const char *suffix : thumbnailSuffixes)
         code = ReplaceAll(code, QString::fromLatin1(suffix), QString());
     code = ReplaceAll(code, QStringLiteral("https"), QStringLiteral("http"));

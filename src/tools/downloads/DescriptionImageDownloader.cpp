@@ -30,7 +30,8 @@ void downloadDescription(downloads::DownloadRun &run, QPushButton *button, Sourc
     };
     if (source != Source::Taobao)
         showCaption(QStringLiteral("正在下载中..."));
-    const QString page = ReadsPageWithBrowserHeaders(source) ? Services::http().getText(link) : downloads::FetchPage(link);
+    const QString page =
+        ReadsPageWithBrowserHeaders(source) ? Services::http().getText(link) : downloads::FetchPage(link);
     const ItemPage item = ReadItemPage(source, link, page);
     run.copyToClipboard(item.clipboardText);
     const Description description = ReadDescription(source, Services::http().getText(item.descriptionUrl));

@@ -80,7 +80,8 @@ ItemPage ReadItemPage(Source source, const QString &link, const QString &page)
     case Source::Taobao: {
         const QString text = ReplaceAll(page, QStringLiteral("//"), QStringLiteral("http://"));
         // The whole match ends with the closing apostrophe and the character after it; the address keeps them.
-        item.descriptionUrl = QStringLiteral("http:") + RegexMatcher(QStringLiteral(R"re(//desc\S+'.)re")).firstMatch(text);
+        item.descriptionUrl =
+            QStringLiteral("http:") + RegexMatcher(QStringLiteral(R"re(//desc\S+'.)re")).firstMatch(text);
         item.itemId = RegexMatcher(QStringLiteral(R"re(itemid="(\d+)")re")).firstGroup(text);
         break;
     }

@@ -18,8 +18,7 @@ QList<ItemPicture> addressesOf(const QStringList &addresses)
 }
 
 // Every match's group addressGroup is an address; colourGroup, where given, names the colour.
-QList<ItemPicture> matchedPictures(const QString &pattern, const QString &page, int addressGroup,
-                                   int colourGroup = 0)
+QList<ItemPicture> matchedPictures(const QString &pattern, const QString &page, int addressGroup, int colourGroup = 0)
 {
     QList<ItemPicture> pictures;
     for (const RegexMatch &match : RegexMatcher(pattern).allMatches(page))
@@ -59,8 +58,8 @@ FoundPictures tmall(QString page)
 FoundPictures jd(const QString &link, QString page)
 {
     FoundPictures found;
-    found.itemId = TextBetween(link, ProgramSettings().text(setting::JdDomain) + QLatin1Char('/'),
-                               QStringLiteral(".htm"));
+    found.itemId =
+        TextBetween(link, ProgramSettings().text(setting::JdDomain) + QLatin1Char('/'), QStringLiteral(".htm"));
     // The image service's size paths n5 and n9 become the large size n12.
     page = ReplaceAll(page, QStringLiteral("n5"), QStringLiteral("n12"));
     page = ReplaceAll(page, QStringLiteral("n9"), QStringLiteral("n12"));
@@ -106,7 +105,8 @@ FoundPictures alibaba(const QString &page)
     const QString previewEnd = QStringLiteral("\",");
     FoundPictures found;
     found.itemId = TextBetween(page, QStringLiteral("fillProductInfo.htm?offerId="), QStringLiteral("&operator=edit"));
-    QString mainBlock = TextBetween(page, QStringLiteral("<ul class=\"nav nav-tabs fd-clr\">"), QStringLiteral("</ul>"));
+    QString mainBlock =
+        TextBetween(page, QStringLiteral("<ul class=\"nav nav-tabs fd-clr\">"), QStringLiteral("</ul>"));
     mainBlock = ReplaceAll(mainBlock, QStringLiteral("310x310."), QString());
     mainBlock = ReplaceAll(mainBlock, QStringLiteral("400x400."), QString());
     found.main = addressesOf(AllTextsBetween(mainBlock, previewStart, previewEnd));

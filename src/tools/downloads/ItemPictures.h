@@ -2,7 +2,6 @@
 
 #include <QList>
 #include <QString>
-
 #include <optional>
 
 // The main and colour pictures of one item page of the six marketplaces, found by the markers and patterns

@@ -25,8 +25,8 @@ struct RunControls {
     QProgressBar *progress;
 };
 
-void saveList(downloads::DownloadRun &run, const RunControls &controls, const MarketplaceKind &kind,
-              PictureList list, const FoundPictures &found)
+void saveList(downloads::DownloadRun &run, const RunControls &controls, const MarketplaceKind &kind, PictureList list,
+              const FoundPictures &found)
 {
     const QList<ItemPicture> &pictures = list == PictureList::Main ? found.main : found.colours;
     QList<downloads::PictureToSave> toSave;
@@ -88,8 +88,8 @@ MainImageDownloader::MainImageDownloader()
     usage->setObjectName(QStringLiteral("分组框6"));
 
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(form::row(
-        {form::label(QStringLiteral("（阿里天猫淘宝京东当当一号店通用）"), "主图透明标签2"), form::Item::stretch(), m_status}));
+    layout->addLayout(form::row({form::label(QStringLiteral("（阿里天猫淘宝京东当当一号店通用）"), "主图透明标签2"),
+                                 form::Item::stretch(), m_status}));
     layout->addWidget(m_progress);
     layout->addLayout(form::row({form::label(QStringLiteral("宝贝地址"), "主图透明标签1"), m_link, m_download}));
     layout->addLayout(

@@ -22,10 +22,10 @@ FixedBackgroundTool::FixedBackgroundTool()
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form::row({form::label(QStringLiteral("固定背景图片地址")), m_address, generate, clear}));
-    layout->addWidget(form::notes(QStringLiteral("使用必读"),
-                                  {QStringLiteral("①装修-样式管理-背景设置-页面设置-显示去掉勾选"),
-                                   QStringLiteral("②将代码复制到：导航-编辑-显示设置"),
-                                   QStringLiteral("（首页、自定义页面、宝贝列表均能显示！）")}));
+    layout->addWidget(
+        form::notes(QStringLiteral("使用必读"), {QStringLiteral("①装修-样式管理-背景设置-页面设置-显示去掉勾选"),
+                                                 QStringLiteral("②将代码复制到：导航-编辑-显示设置"),
+                                                 QStringLiteral("（首页、自定义页面、宝贝列表均能显示！）")}));
 
     connect(generate, &QPushButton::clicked, this, &FixedBackgroundTool::generate);
     connect(clear, &QPushButton::clicked, this, [this] { ClearInputs({m_address}); });

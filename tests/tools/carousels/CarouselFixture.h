@@ -1,8 +1,8 @@
 #pragma once
 
 #include "support/CliRun.h"
-#include "support/ToolRun.h"
 #include "support/LoopbackServer.h"
+#include "support/ToolRun.h"
 
 #include <QStringList>
 #include <QTemporaryDir>

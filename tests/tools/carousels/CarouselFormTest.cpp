@@ -1,8 +1,8 @@
 #include "CarouselFixture.h"
 #include "platform/AppHooks.h"
 #include "platform/doubles/RecordingServices.h"
-#include "tools/ToolRegistry.h"
 #include "toolkit/ToolWindow.h"
+#include "tools/ToolRegistry.h"
 
 #include <QApplication>
 #include <QJsonArray>
@@ -43,12 +43,27 @@ private Q_SLOTS:
         QTest::addColumn<QString>("active");
         QTest::addColumn<QString>("width");
         QTest::addColumn<QString>("focus");
-        QTest::newRow("general") << "GeneralCarouselTool" << "天猫淘宝通用轮播代码" << "缩略图轮播单选框" << "#ffffff"
-                                 << "#ff0000" << "" << "轮播宽度编辑框";
-        QTest::newRow("custom") << "CustomCarouselTool" << "天猫淘宝自定义轮播代码生成（切片、热点、嵌套）" << "圆点轮播单选框"
-                                << "#ffffff" << "#ff0000" << "" << "轮播宽度编辑框";
-        QTest::newRow("sidebar") << "SidebarCarouselTool" << "天猫淘宝侧边栏190轮播" << "圆点轮播单选框" << "#484848"
-                                 << "#686868" << "190" << "";
+        QTest::newRow("general") << "GeneralCarouselTool"
+                                 << "天猫淘宝通用轮播代码"
+                                 << "缩略图轮播单选框"
+                                 << "#ffffff"
+                                 << "#ff0000"
+                                 << ""
+                                 << "轮播宽度编辑框";
+        QTest::newRow("custom") << "CustomCarouselTool"
+                                << "天猫淘宝自定义轮播代码生成（切片、热点、嵌套）"
+                                << "圆点轮播单选框"
+                                << "#ffffff"
+                                << "#ff0000"
+                                << ""
+                                << "轮播宽度编辑框";
+        QTest::newRow("sidebar") << "SidebarCarouselTool"
+                                 << "天猫淘宝侧边栏190轮播"
+                                 << "圆点轮播单选框"
+                                 << "#484848"
+                                 << "#686868"
+                                 << "190"
+                                 << "";
     }
     void windowsOpenWithTheirDefaults()
     {
@@ -61,14 +76,14 @@ private Q_SLOTS:
         QFETCH(QString, focus);
         CarouselFixture fixture;
         const CliResult run = fixture.run(
-            window, Dump({indicator, "三屏单选框", "左右轮播单选框", "箭头显示单选框", "正常颜色编辑框1", "激活颜色编辑框1",
-                          "轮播宽度编辑框", "轮播时间编辑框", "轮播速度编辑框", "左箭头编辑框", "右箭头编辑框", "固定层选择框1",
-                          "固定层居左单选框", "固定层宽度编辑框", "固定层高度编辑框", "固定层距离中间编辑框", "固定层内容编辑框",
-                          "高级选择夹1", "缩略图宽度编辑框"}));
+            window, Dump({indicator, "三屏单选框", "左右轮播单选框", "箭头显示单选框", "正常颜色编辑框1",
+                          "激活颜色编辑框1", "轮播宽度编辑框", "轮播时间编辑框", "轮播速度编辑框", "左箭头编辑框",
+                          "右箭头编辑框", "固定层选择框1", "固定层居左单选框", "固定层宽度编辑框", "固定层高度编辑框",
+                          "固定层距离中间编辑框", "固定层内容编辑框", "高级选择夹1", "缩略图宽度编辑框"}));
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.report.value("caption").toString(), caption);
-        for (const QString &radio : {indicator, QString("三屏单选框"), QString("左右轮播单选框"), QString("箭头显示单选框"),
-                                     QString("固定层居左单选框")})
+        for (const QString &radio : {indicator, QString("三屏单选框"), QString("左右轮播单选框"),
+                                     QString("箭头显示单选框"), QString("固定层居左单选框")})
             QVERIFY2(checked(run, radio), qPrintable(radio));
         QCOMPARE(text(run, "正常颜色编辑框1"), normal);
         QCOMPARE(text(run, "激活颜色编辑框1"), active);
@@ -124,10 +139,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
         QTest::addColumn<QStringList>("messages");
-        QTest::newRow("a first letter") << "a" << "" << QStringList{contentGuard};
-        QTest::newRow("plain text") << "第一屏" << "" << QStringList{contentGuard};
-        QTest::newRow("code") << "<map name=\"m\"></map>" << "<map name=\"m\"></map>" << QStringList{};
-        QTest::newRow("a line break is content too") << "\n" << "" << QStringList{contentGuard};
+        QTest::newRow("a first letter") << "a"
+                                        << "" << QStringList{contentGuard};
+        QTest::newRow("plain text") << "第一屏"
+                                    << "" << QStringList{contentGuard};
+        QTest::newRow("code") << "<map name=\"m\"></map>"
+                              << "<map name=\"m\"></map>" << QStringList{};
+        QTest::newRow("a line break is content too") << "\n"
+                                                     << "" << QStringList{contentGuard};
     }
     void customContentMustBeCode()
     {
@@ -135,7 +154,8 @@ private Q_SLOTS:
         QFETCH(QString, kept);
         QFETCH(QStringList, messages);
         CarouselFixture fixture;
-        const CliResult run = fixture.run("CustomCarouselTool", Set("自定义轮播内容编辑框1", typed) + Dump({"自定义轮播内容编辑框1"}));
+        const CliResult run =
+            fixture.run("CustomCarouselTool", Set("自定义轮播内容编辑框1", typed) + Dump({"自定义轮播内容编辑框1"}));
         QCOMPARE(run.messageTexts(), messages);
         QCOMPARE(text(run, "自定义轮播内容编辑框1"), kept);
         QCOMPARE(run.focus(), QString("自定义轮播内容编辑框1"));
@@ -144,7 +164,8 @@ private Q_SLOTS:
     void fixedLayerSwitch()
     {
         CarouselFixture fixture;
-        const QStringList layerBoxes{"固定层宽度编辑框", "固定层高度编辑框", "固定层距离中间编辑框", "固定层内容编辑框", "固定层选择框1"};
+        const QStringList layerBoxes{"固定层宽度编辑框", "固定层高度编辑框", "固定层距离中间编辑框", "固定层内容编辑框",
+                                     "固定层选择框1"};
         const CliResult on = fixture.run("GeneralCarouselTool",
                                          Set("轮播高度编辑框", "400") + Set("固定层选择框1", "1") + Dump(layerBoxes));
         QCOMPARE(text(on, "固定层选择框1"), QString("固定层已开启"));
@@ -156,9 +177,10 @@ private Q_SLOTS:
         QCOMPARE(on.focus(), QString("固定层宽度编辑框"));
 
         // While on, the layer follows the carousel's height; switched off, its boxes keep their text.
-        const CliResult off = fixture.run("GeneralCarouselTool",
-                                          Set("固定层选择框1", "1") + Set("固定层宽度编辑框", "200") + Set("轮播高度编辑框", "450") +
-                                              Set("固定层选择框1", "0") + Set("轮播高度编辑框", "500") + Dump(layerBoxes));
+        const CliResult off =
+            fixture.run("GeneralCarouselTool", Set("固定层选择框1", "1") + Set("固定层宽度编辑框", "200") +
+                                                   Set("轮播高度编辑框", "450") + Set("固定层选择框1", "0") +
+                                                   Set("轮播高度编辑框", "500") + Dump(layerBoxes));
         QCOMPARE(text(off, "固定层选择框1"), QString("固定层已关闭"));
         QCOMPARE(text(off, "固定层高度编辑框"), QString("450"));
         QCOMPARE(text(off, "固定层宽度编辑框"), QString("200"));
@@ -173,12 +195,14 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("kept");
         QTest::addColumn<QString>("focus");
         const QStringList rows{"图片地址编辑框1", "图片地址编辑框5", "海报链接编辑框1", "海报链接编辑框5"};
-        QTest::newRow("general") << "GeneralCarouselTool"
-                                 << QStringList{"轮播宽度编辑框", "轮播高度编辑框", "正常颜色编辑框1", "激活颜色编辑框1"} + rows
-                                 << QStringList{"左箭头编辑框", "轮播时间编辑框", "轮播速度编辑框", "固定层距离中间编辑框"}
-                                 << "轮播宽度编辑框";
+        QTest::newRow("general")
+            << "GeneralCarouselTool"
+            << QStringList{"轮播宽度编辑框", "轮播高度编辑框", "正常颜色编辑框1", "激活颜色编辑框1"} + rows
+            << QStringList{"左箭头编辑框", "轮播时间编辑框", "轮播速度编辑框", "固定层距离中间编辑框"}
+            << "轮播宽度编辑框";
         QTest::newRow("custom") << "CustomCarouselTool"
-                                << QStringList{"轮播宽度编辑框", "轮播高度编辑框", "自定义轮播内容编辑框1", "自定义轮播内容编辑框5"}
+                                << QStringList{"轮播宽度编辑框", "轮播高度编辑框", "自定义轮播内容编辑框1",
+                                               "自定义轮播内容编辑框5"}
                                 << QStringList{"正常颜色编辑框1", "右箭头编辑框", "轮播时间编辑框", "缩略图地址编辑框2",
                                                "固定层距离中间编辑框"}
                                 << "轮播宽度编辑框";
@@ -221,8 +245,9 @@ private Q_SLOTS:
     void customSlideEditor()
     {
         CarouselFixture fixture;
-        const CliResult chosen = fixture.run("CustomCarouselTool", Set("自定义轮播列表框1", "第三屏") +
-                                                                       Dump({"高级选择夹2", "自定义轮播列表框1", "缩略图地址编辑框3"}));
+        const CliResult chosen =
+            fixture.run("CustomCarouselTool", Set("自定义轮播列表框1", "第三屏") +
+                                                  Dump({"高级选择夹2", "自定义轮播列表框1", "缩略图地址编辑框3"}));
         QCOMPARE(chosen.control("高级选择夹2").value("currentIndex").toInt(), 2);
         QCOMPARE(chosen.control("自定义轮播列表框1").value("currentIndex").toInt(), 2);
         QCOMPARE(chosen.focus(), QString("自定义轮播内容编辑框3"));
@@ -237,15 +262,16 @@ private Q_SLOTS:
         QCOMPARE(text(thumbnails, "缩略图地址标签1"), QString("缩略图地址1"));
         QCOMPARE(text(thumbnails, "缩略图大小标签1"), QString("（130x50）"));
 
-        const CliResult first = fixture.run("CustomCarouselTool", Set("自定义轮播列表框1", "第三屏") +
-                                                                      Set("缩略图轮播单选框", "1") +
-                                                                      Dump({"高级选择夹2", "缩略图地址编辑框1", "缩略图大小标签1"}));
+        const CliResult first =
+            fixture.run("CustomCarouselTool", Set("自定义轮播列表框1", "第三屏") + Set("缩略图轮播单选框", "1") +
+                                                  Dump({"高级选择夹2", "缩略图地址编辑框1", "缩略图大小标签1"}));
         QCOMPARE(first.control("高级选择夹2").value("currentIndex").toInt(), 0);
         QVERIFY(visible(first, "缩略图地址编辑框1"));
         QVERIFY(visible(first, "缩略图大小标签1"));
 
-        const CliResult dots = fixture.run("CustomCarouselTool", Set("缩略图轮播单选框", "1") + Set("圆点轮播单选框", "1") +
-                                                                     Dump({"缩略图地址编辑框1"}));
+        const CliResult dots =
+            fixture.run("CustomCarouselTool",
+                        Set("缩略图轮播单选框", "1") + Set("圆点轮播单选框", "1") + Dump({"缩略图地址编辑框1"}));
         QVERIFY(!visible(dots, "缩略图地址编辑框1"));
     }
 
@@ -254,8 +280,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("link");
         QTest::addColumn<QString>("setting");
-        QTest::newRow("layer help") << "GeneralCarouselTool" << "添加悬浮固定层不会用标签" << "CarouselLayerHelpUrl";
-        QTest::newRow("sidebar preview") << "SidebarCarouselTool" << "查看预览效果标签" << "SidebarPreviewUrl";
+        QTest::newRow("layer help") << "GeneralCarouselTool"
+                                    << "添加悬浮固定层不会用标签"
+                                    << "CarouselLayerHelpUrl";
+        QTest::newRow("sidebar preview") << "SidebarCarouselTool"
+                                         << "查看预览效果标签"
+                                         << "SidebarPreviewUrl";
     }
     void linksOpenTheirAddresses()
     {
@@ -276,9 +306,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("tabWhenShown");
         QTest::addColumn<int>("tabAfter");
-        QTest::newRow("layer width: message, then tab") << "固定层宽度编辑框" << "请输入固定层宽度" << 0 << 1;
-        QTest::newRow("layer distance: message, then tab") << "固定层距离中间编辑框" << "请输入固定层距离中间" << 0 << 1;
-        QTest::newRow("layer content: tab, then message") << "固定层内容编辑框" << "请输入固定层内容" << 1 << 1;
+        QTest::newRow("layer width: message, then tab") << "固定层宽度编辑框"
+                                                        << "请输入固定层宽度" << 0 << 1;
+        QTest::newRow("layer distance: message, then tab") << "固定层距离中间编辑框"
+                                                           << "请输入固定层距离中间" << 0 << 1;
+        QTest::newRow("layer content: tab, then message") << "固定层内容编辑框"
+                                                          << "请输入固定层内容" << 1 << 1;
     }
     void tabOpensBeforeOrAfterTheMessage()
     {

@@ -23,7 +23,10 @@ QStringList pictureSlides(int count)
     return steps;
 }
 
-QStringList generalCarousel(int count) { return Set("轮播宽度编辑框", "950") + Set("轮播高度编辑框", "400") + pictureSlides(count); }
+QStringList generalCarousel(int count)
+{
+    return Set("轮播宽度编辑框", "950") + Set("轮播高度编辑框", "400") + pictureSlides(count);
+}
 
 QStringList fixedLayerOn(const QString &width, const QString &distance, const QString &content)
 {
@@ -71,10 +74,9 @@ private Q_SLOTS:
                               "margin-right:100px;\"><b>scrollx是否显示" +
                               fromImage1 + fromTime + "</b></div>";
         QCOMPARE(run.messageTexts(), QStringList{success});
-        QCOMPARE(WithStem(run.clipboard()),
-                 joined({"STEM", "55", "950400#111#222475", "400#111#222475", "#111#222475", "#222475", "475",
-                         "scrollx", "black", layer, fromImage1, fromLink1, fromImage2, fromLink2, fromLeft, fromRight,
-                         fromTime, fromSpeed}));
+        QCOMPARE(WithStem(run.clipboard()), joined({"STEM", "55", "950400#111#222475", "400#111#222475", "#111#222475",
+                                                    "#222475", "475", "scrollx", "black", layer, fromImage1, fromLink1,
+                                                    fromImage2, fromLink2, fromLeft, fromRight, fromTime, fromSpeed}));
         QCOMPARE(fixture.fetches(), 1);
     }
 
@@ -85,14 +87,15 @@ private Q_SLOTS:
                             "kelvane_lunbo|图片1|图片2|缩略图高度|宽度|高度|正常颜色|激活颜色|偏移值|scrollx|是否显示|"
                             "固定层内容|第一屏内容|第二屏内容|上一页图片|下一页图片|时间|速度");
         const CliResult run = fixture.run(
-            "CustomCarouselTool",
-            Set("两屏单选框", "1") + Set("缩略图轮播单选框", "1") + Set("上下轮播单选框", "1") +
-                Set("旺铺版本组合框", "天猫版") + Set("轮播宽度编辑框", "990高度") + Set("轮播高度编辑框", "300正常颜色") +
-                Set("正常颜色编辑框1", "#111激活颜色") + Set("激活颜色编辑框1", "#222偏移值") +
-                Set("左箭头编辑框", "L下一页图片") + Set("右箭头编辑框", "R时间") + Set("轮播时间编辑框", "5速度") +
-                Set("轮播速度编辑框", "0.5") + Set("缩略图地址编辑框1", "t1.png图片2") +
-                Set("缩略图地址编辑框2", "t2.png缩略图高度") + Set("自定义轮播内容编辑框1", "<i>1</i>第二屏内容") +
-                Set("自定义轮播内容编辑框2", "<i>2</i>上一页图片") + Click(generateButton));
+            "CustomCarouselTool", Set("两屏单选框", "1") + Set("缩略图轮播单选框", "1") + Set("上下轮播单选框", "1") +
+                                      Set("旺铺版本组合框", "天猫版") + Set("轮播宽度编辑框", "990高度") +
+                                      Set("轮播高度编辑框", "300正常颜色") + Set("正常颜色编辑框1", "#111激活颜色") +
+                                      Set("激活颜色编辑框1", "#222偏移值") + Set("左箭头编辑框", "L下一页图片") +
+                                      Set("右箭头编辑框", "R时间") + Set("轮播时间编辑框", "5速度") +
+                                      Set("轮播速度编辑框", "0.5") + Set("缩略图地址编辑框1", "t1.png图片2") +
+                                      Set("缩略图地址编辑框2", "t2.png缩略图高度") +
+                                      Set("自定义轮播内容编辑框1", "<i>1</i>第二屏内容") +
+                                      Set("自定义轮播内容编辑框2", "<i>2</i>上一页图片") + Click(generateButton));
         QCOMPARE(run.messageTexts(), QStringList{success});
         QCOMPARE(WithStem(run.clipboard()),
                  joined({"STEM", "t1.pngt2.png50", "t2.png50", "50", "990300#111#222495", "300#111#222495",
@@ -108,11 +111,11 @@ private Q_SLOTS:
                             "kelvane_lunbo|border-radius:0%|宽度|高度|正常颜色|激活颜色|偏移值|scrollx|是否显示|"
                             "固定层内容|图片1|链接1|图片2|链接2|上一页图片|下一页图片|时间|速度");
         const CliResult run = fixture.run(
-            "SidebarCarouselTool", Set("两屏单选框", "1") + Set("渐变轮播单选框", "1") + Set("箭头不显示单选框", "1") +
-                                       Set("轮播高度编辑框", "300") + Set("左箭头编辑框", "L") + Set("右箭头编辑框", "R") +
-                                       Set("图片地址编辑框1", "i1链接1") + Set("海报链接编辑框1", "l1") +
-                                       Set("图片地址编辑框2", "i2") + Set("海报链接编辑框2", "l2时间") +
-                                       fixedLayerOn("50", "20", "<u>速度</u>") + Click(generateButton));
+            "SidebarCarouselTool",
+            Set("两屏单选框", "1") + Set("渐变轮播单选框", "1") + Set("箭头不显示单选框", "1") +
+                Set("轮播高度编辑框", "300") + Set("左箭头编辑框", "L") + Set("右箭头编辑框", "R") +
+                Set("图片地址编辑框1", "i1链接1") + Set("海报链接编辑框1", "l1") + Set("图片地址编辑框2", "i2") +
+                Set("海报链接编辑框2", "l2时间") + fixedLayerOn("50", "20", "<u>速度</u>") + Click(generateButton));
         const QString layer = "<div class=\"footer-more-trigger mallNav-others sn-simple-logo\" style=\"width:50px; "
                               "height:300px;border:0;padding:0;left:auto;z-index:99;top:0px;right:50%;"
                               "margin-right:20px;\"><u>0.5</u></div>";
@@ -133,22 +136,23 @@ private Q_SLOTS:
         QStringList thumbnails;
         for (int i = 1; i <= 5; ++i)
             thumbnails << Set(QString("缩略图地址编辑框%1").arg(i), "t.png");
-        QTest::newRow("general two, thumbnails") << "GeneralCarouselTool" << Set("两屏单选框", "1") + generalCarousel(2)
-                                                 << "lunbo2_suoluetu.txt";
-        QTest::newRow("general three, dots") << "GeneralCarouselTool" << Set("圆点轮播单选框", "1") + generalCarousel(3)
-                                             << "lunbo3_fangxing.txt";
+        QTest::newRow("general two, thumbnails")
+            << "GeneralCarouselTool" << Set("两屏单选框", "1") + generalCarousel(2) << "lunbo2_suoluetu.txt";
+        QTest::newRow("general three, dots")
+            << "GeneralCarouselTool" << Set("圆点轮播单选框", "1") + generalCarousel(3) << "lunbo3_fangxing.txt";
         QTest::newRow("general four, squares")
             << "GeneralCarouselTool" << Set("四屏单选框", "1") + Set("方块轮播单选框", "1") + generalCarousel(4)
             << "lunbo4_fangxing.txt";
-        QTest::newRow("general five, thumbnails") << "GeneralCarouselTool" << Set("五屏单选框", "1") + generalCarousel(5)
-                                                  << "lunbo5_suoluetu.txt";
+        QTest::newRow("general five, thumbnails")
+            << "GeneralCarouselTool" << Set("五屏单选框", "1") + generalCarousel(5) << "lunbo5_suoluetu.txt";
         QTest::newRow("custom three, dots") << "CustomCarouselTool" << custom + contents << "diy_lunbo3_fangxing.txt";
         QTest::newRow("custom five, thumbnails")
-            << "CustomCarouselTool" << Set("五屏单选框", "1") + Set("缩略图轮播单选框", "1") + custom + contents + thumbnails
+            << "CustomCarouselTool"
+            << Set("五屏单选框", "1") + Set("缩略图轮播单选框", "1") + custom + contents + thumbnails
             << "diy_lunbo5_suoluetu.txt";
-        QTest::newRow("custom two, squares") << "CustomCarouselTool"
-                                             << Set("两屏单选框", "1") + Set("方块轮播单选框", "1") + custom + contents
-                                             << "diy_lunbo2_fangxing.txt";
+        QTest::newRow("custom two, squares")
+            << "CustomCarouselTool" << Set("两屏单选框", "1") + Set("方块轮播单选框", "1") + custom + contents
+            << "diy_lunbo2_fangxing.txt";
         QTest::newRow("sidebar four, squares")
             << "SidebarCarouselTool"
             << Set("四屏单选框", "1") + Set("方块轮播单选框", "1") + Set("轮播高度编辑框", "300") + pictureSlides(4)
@@ -172,14 +176,38 @@ private Q_SLOTS:
         QTest::addColumn<QString>("width");
         QTest::addColumn<QString>("height");
         QTest::addColumn<QString>("code");
-        QTest::newRow("950 × 400") << "专业版" << "950" << "400" << "55|475";
-        QTest::newRow("an odd width is halved and truncated") << "专业版" << "951" << "400" << "55|475";
-        QTest::newRow("basic edition adds 100") << "基础版" << "951" << "400" << "55|575";
-        QTest::newRow("a fractional width counts whole") << "专业版" << "950.9" << "400" << "55|475";
-        QTest::newRow("Tmall 990 × 500 rounds up") << "天猫版" << "990" << "500" << "66|495";
-        QTest::newRow("full width 1920 × 500") << "专业版" << "1920" << "500" << "34|960";
-        QTest::newRow("full-width digits") << "专业版" << "９５０" << "４００" << "55|475";
-        QTest::newRow("a height of letters counts 0") << "专业版" << "950" << "abc" << "0|475";
+        QTest::newRow("950 × 400") << "专业版"
+                                   << "950"
+                                   << "400"
+                                   << "55|475";
+        QTest::newRow("an odd width is halved and truncated") << "专业版"
+                                                              << "951"
+                                                              << "400"
+                                                              << "55|475";
+        QTest::newRow("basic edition adds 100") << "基础版"
+                                                << "951"
+                                                << "400"
+                                                << "55|575";
+        QTest::newRow("a fractional width counts whole") << "专业版"
+                                                         << "950.9"
+                                                         << "400"
+                                                         << "55|475";
+        QTest::newRow("Tmall 990 × 500 rounds up") << "天猫版"
+                                                   << "990"
+                                                   << "500"
+                                                   << "66|495";
+        QTest::newRow("full width 1920 × 500") << "专业版"
+                                               << "1920"
+                                               << "500"
+                                               << "34|960";
+        QTest::newRow("full-width digits") << "专业版"
+                                           << "９５０"
+                                           << "４００"
+                                           << "55|475";
+        QTest::newRow("a height of letters counts 0") << "专业版"
+                                                      << "950"
+                                                      << "abc"
+                                                      << "0|475";
     }
     void thumbnailHeightAndEditionOffset()
     {
@@ -189,9 +217,9 @@ private Q_SLOTS:
         QFETCH(QString, code);
         CarouselFixture fixture;
         fixture.putTemplate("lunbo3_suoluetu.txt", "缩略图高度|偏移值");
-        const CliResult run = fixture.run("GeneralCarouselTool", Set("旺铺版本组合框", edition) + Set("轮播宽度编辑框", width) +
-                                                                     Set("轮播高度编辑框", height) + pictureSlides(3) +
-                                                                     Click(generateButton));
+        const CliResult run = fixture.run("GeneralCarouselTool",
+                                          Set("旺铺版本组合框", edition) + Set("轮播宽度编辑框", width) +
+                                              Set("轮播高度编辑框", height) + pictureSlides(3) + Click(generateButton));
         QCOMPARE(run.clipboard(), code);
     }
 
@@ -200,9 +228,9 @@ private Q_SLOTS:
         CarouselFixture fixture;
         fixture.putTemplate("lunbo2_suoluetu.txt", "图片1|链接1|图片2|链接2|图片3|链接3|图片5|链接5");
         // Rows 3 to 5 hold text, or are half empty: neither matters for two slides.
-        const CliResult run = fixture.run("GeneralCarouselTool",
-                                          Set("两屏单选框", "1") + generalCarousel(3) + Set("图片地址编辑框5", "five.jpg") +
-                                              Click(generateButton) + Dump({"图片地址编辑框3"}));
+        const CliResult run = fixture.run("GeneralCarouselTool", Set("两屏单选框", "1") + generalCarousel(3) +
+                                                                     Set("图片地址编辑框5", "five.jpg") +
+                                                                     Click(generateButton) + Dump({"图片地址编辑框3"}));
         QCOMPARE(run.messageTexts(), QStringList{success});
         QCOMPARE(run.clipboard(), "https://img.example/1.jpg|https://shop.example/1|https://img.example/2.jpg|"
                                   "https://shop.example/2|图片3|链接3|图片5|链接5");
@@ -228,8 +256,9 @@ private Q_SLOTS:
         QFETCH(QString, layer);
         CarouselFixture fixture;
         fixture.putTemplate("lunbo3_suoluetu.txt", "<div>固定层内容</div>");
-        const CliResult run = fixture.run("GeneralCarouselTool", generalCarousel(3) + fixedLayerOn("200", "480", "<a>go</a>") +
-                                                                     Set(side, "1") + Click(generateButton));
+        const CliResult run =
+            fixture.run("GeneralCarouselTool", generalCarousel(3) + fixedLayerOn("200", "480", "<a>go</a>") +
+                                                   Set(side, "1") + Click(generateButton));
         QCOMPARE(run.clipboard(), "<div>" + layer + "</div>");
     }
 
@@ -238,10 +267,11 @@ private Q_SLOTS:
     {
         CarouselFixture fixture;
         fixture.putTemplate("lunbo3_suoluetu.txt", "[固定层内容][固定层内容]");
-        const CliResult run = fixture.run(
-            "GeneralCarouselTool", generalCarousel(3) + fixedLayerOn("200", "10", "<i/>") + Set("固定层居右单选框", "1") +
-                                       Click(generateButton) + Set("固定层宽度编辑框", "260") + Click(generateButton) +
-                                       Set("固定层选择框1", "0") + Click(generateButton));
+        const CliResult run =
+            fixture.run("GeneralCarouselTool", generalCarousel(3) + fixedLayerOn("200", "10", "<i/>") +
+                                                   Set("固定层居右单选框", "1") + Click(generateButton) +
+                                                   Set("固定层宽度编辑框", "260") + Click(generateButton) +
+                                                   Set("固定层选择框1", "0") + Click(generateButton));
         const QString layer = "<div class=\"footer-more-trigger mallNav-others sn-simple-logo\" style=\"width:%1px; "
                               "height:400px;border:0;padding:0;right:auto;z-index:99;top:0px;left:50%;"
                               "margin-left:10px;\"><i/></div>";
@@ -257,31 +287,52 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("focus");
         QTest::addColumn<int>("tab");
-        QTest::newRow("width") << Set("轮播宽度编辑框", "") << "请输入轮播宽度" << "轮播宽度编辑框" << 0;
-        QTest::newRow("width and time: width first") << Set("轮播时间编辑框", "") + Set("轮播宽度编辑框", "")
-                                                     << "请输入轮播宽度" << "轮播宽度编辑框" << 0;
-        QTest::newRow("width of letters") << Set("轮播宽度编辑框", "abc") << "请输入正确的轮播宽度" << "轮播宽度编辑框" << 0;
-        QTest::newRow("width 0") << Set("轮播宽度编辑框", "0") << "请输入正确的轮播宽度" << "轮播宽度编辑框" << 0;
-        QTest::newRow("width 0.5") << Set("轮播宽度编辑框", "0.5") << "请输入正确的轮播宽度" << "轮播宽度编辑框" << 0;
-        QTest::newRow("negative width") << Set("轮播宽度编辑框", "-950") << "请输入正确的轮播宽度" << "轮播宽度编辑框" << 0;
-        QTest::newRow("height") << Set("轮播高度编辑框", "") << "请输入轮播高度" << "轮播高度编辑框" << 0;
-        QTest::newRow("normal colour") << Set("正常颜色编辑框1", "") << "请输入控制柄正常颜色值" << "正常颜色编辑框1" << 0;
-        QTest::newRow("active colour") << Set("激活颜色编辑框1", "") << "请输入控制柄激活颜色值" << "激活颜色编辑框1" << 0;
-        QTest::newRow("left arrow") << Set("左箭头编辑框", "") << "请左箭头图片链接" << "左箭头编辑框" << 0;
-        QTest::newRow("right arrow") << Set("右箭头编辑框", "") << "请右箭头图片链接" << "右箭头编辑框" << 0;
-        QTest::newRow("time") << Set("轮播时间编辑框", "") << "请轮播时间" << "轮播时间编辑框" << 0;
-        QTest::newRow("speed and layer width: speed first") << Set("轮播速度编辑框", "") + Set("固定层宽度编辑框", "")
-                                                            << "请轮播速度" << "轮播速度编辑框" << 0;
-        QTest::newRow("layer width") << Set("固定层宽度编辑框", "") << "请输入固定层宽度" << "固定层宽度编辑框" << 1;
-        QTest::newRow("layer distance") << Set("固定层距离中间编辑框", "") << "请输入固定层距离中间" << "固定层距离中间编辑框" << 1;
-        QTest::newRow("layer content") << Set("固定层内容编辑框", "") << "请输入固定层内容" << "固定层内容编辑框" << 1;
+        QTest::newRow("width") << Set("轮播宽度编辑框", "") << "请输入轮播宽度"
+                               << "轮播宽度编辑框" << 0;
+        QTest::newRow("width and time: width first")
+            << Set("轮播时间编辑框", "") + Set("轮播宽度编辑框", "") << "请输入轮播宽度"
+            << "轮播宽度编辑框" << 0;
+        QTest::newRow("width of letters") << Set("轮播宽度编辑框", "abc") << "请输入正确的轮播宽度"
+                                          << "轮播宽度编辑框" << 0;
+        QTest::newRow("width 0") << Set("轮播宽度编辑框", "0") << "请输入正确的轮播宽度"
+                                 << "轮播宽度编辑框" << 0;
+        QTest::newRow("width 0.5") << Set("轮播宽度编辑框", "0.5") << "请输入正确的轮播宽度"
+                                   << "轮播宽度编辑框" << 0;
+        QTest::newRow("negative width") << Set("轮播宽度编辑框", "-950") << "请输入正确的轮播宽度"
+                                        << "轮播宽度编辑框" << 0;
+        QTest::newRow("height") << Set("轮播高度编辑框", "") << "请输入轮播高度"
+                                << "轮播高度编辑框" << 0;
+        QTest::newRow("normal colour") << Set("正常颜色编辑框1", "") << "请输入控制柄正常颜色值"
+                                       << "正常颜色编辑框1" << 0;
+        QTest::newRow("active colour") << Set("激活颜色编辑框1", "") << "请输入控制柄激活颜色值"
+                                       << "激活颜色编辑框1" << 0;
+        QTest::newRow("left arrow") << Set("左箭头编辑框", "") << "请左箭头图片链接"
+                                    << "左箭头编辑框" << 0;
+        QTest::newRow("right arrow") << Set("右箭头编辑框", "") << "请右箭头图片链接"
+                                     << "右箭头编辑框" << 0;
+        QTest::newRow("time") << Set("轮播时间编辑框", "") << "请轮播时间"
+                              << "轮播时间编辑框" << 0;
+        QTest::newRow("speed and layer width: speed first")
+            << Set("轮播速度编辑框", "") + Set("固定层宽度编辑框", "") << "请轮播速度"
+            << "轮播速度编辑框" << 0;
+        QTest::newRow("layer width") << Set("固定层宽度编辑框", "") << "请输入固定层宽度"
+                                     << "固定层宽度编辑框" << 1;
+        QTest::newRow("layer distance") << Set("固定层距离中间编辑框", "") << "请输入固定层距离中间"
+                                        << "固定层距离中间编辑框" << 1;
+        QTest::newRow("layer content") << Set("固定层内容编辑框", "") << "请输入固定层内容"
+                                       << "固定层内容编辑框" << 1;
         QTest::newRow("layer content and slide 1: layer first")
-            << Set("固定层内容编辑框", "") + Set("图片地址编辑框1", "") << "请输入固定层内容" << "固定层内容编辑框" << 1;
-        QTest::newRow("image 1") << Set("图片地址编辑框1", "") << "请输入图片地址1" << "图片地址编辑框1" << 0;
-        QTest::newRow("link 3") << Set("海报链接编辑框3", "") << "请输入链接3" << "海报链接编辑框3" << 0;
-        QTest::newRow("link 3 and image 4: link first") << Set("图片地址编辑框4", "") + Set("海报链接编辑框3", "")
-                                                        << "请输入链接3" << "海报链接编辑框3" << 0;
-        QTest::newRow("image 5") << Set("图片地址编辑框5", "") << "请输入图片地址5" << "图片地址编辑框5" << 0;
+            << Set("固定层内容编辑框", "") + Set("图片地址编辑框1", "") << "请输入固定层内容"
+            << "固定层内容编辑框" << 1;
+        QTest::newRow("image 1") << Set("图片地址编辑框1", "") << "请输入图片地址1"
+                                 << "图片地址编辑框1" << 0;
+        QTest::newRow("link 3") << Set("海报链接编辑框3", "") << "请输入链接3"
+                                << "海报链接编辑框3" << 0;
+        QTest::newRow("link 3 and image 4: link first")
+            << Set("图片地址编辑框4", "") + Set("海报链接编辑框3", "") << "请输入链接3"
+            << "海报链接编辑框3" << 0;
+        QTest::newRow("image 5") << Set("图片地址编辑框5", "") << "请输入图片地址5"
+                                 << "图片地址编辑框5" << 0;
     }
     void generalChecksInOrder()
     {
@@ -307,14 +358,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("focus");
         QTest::addColumn<int>("slide");
-        QTest::newRow("height") << Set("轮播高度编辑框", "") << "请输入轮播高度" << "轮播高度编辑框" << 0;
+        QTest::newRow("height") << Set("轮播高度编辑框", "") << "请输入轮播高度"
+                                << "轮播高度编辑框" << 0;
         // The width is not divided here: any text passes.
         QTest::newRow("content 2") << Set("轮播宽度编辑框", "abc") + Set("自定义轮播内容编辑框2", "")
-                                   << "请输入第二屏轮播内容" << "自定义轮播内容编辑框2" << 1;
+                                   << "请输入第二屏轮播内容"
+                                   << "自定义轮播内容编辑框2" << 1;
         QTest::newRow("content 3 before thumbnail 1")
             << Set("自定义轮播内容编辑框3", "") + Set("缩略图地址编辑框1", "") << "请输入第三屏轮播内容"
             << "自定义轮播内容编辑框3" << 2;
-        QTest::newRow("thumbnail 2") << Set("缩略图地址编辑框2", "") << "请输入缩略图地址2" << "缩略图地址编辑框2" << 1;
+        QTest::newRow("thumbnail 2") << Set("缩略图地址编辑框2", "") << "请输入缩略图地址2"
+                                     << "缩略图地址编辑框2" << 1;
     }
     void customChecksInOrder()
     {
@@ -343,10 +397,10 @@ private Q_SLOTS:
     {
         CarouselFixture fixture;
         fixture.putTemplate("diy_lunbo2_fangxing.txt", "border-radius:0%|图片1|第一屏内容|第二屏内容");
-        const CliResult run = fixture.run("CustomCarouselTool",
-                                          Set("两屏单选框", "1") + Set("轮播宽度编辑框", "950") + Set("轮播高度编辑框", "400") +
-                                              Set("缩略图地址编辑框1", "t.png") + Set("自定义轮播内容编辑框1", "<p>1</p>") +
-                                              Set("自定义轮播内容编辑框2", "<p>2</p>") + Click(generateButton));
+        const CliResult run = fixture.run(
+            "CustomCarouselTool", Set("两屏单选框", "1") + Set("轮播宽度编辑框", "950") + Set("轮播高度编辑框", "400") +
+                                      Set("缩略图地址编辑框1", "t.png") + Set("自定义轮播内容编辑框1", "<p>1</p>") +
+                                      Set("自定义轮播内容编辑框2", "<p>2</p>") + Click(generateButton));
         QCOMPARE(run.clipboard(), QString("border-radius:50%|图片1|<p>1</p>|<p>2</p>"));
     }
 
@@ -354,10 +408,10 @@ private Q_SLOTS:
     {
         CarouselFixture fixture;
         fixture.putTemplate("190_lunbo3_fangxing.txt", "宽度|高度|图片3");
-        const CliResult run = fixture.run("SidebarCarouselTool", Set("轮播高度编辑框", "250") + pictureSlides(3) +
-                                                                     Click("清空轮播代码按钮") + Set("轮播高度编辑框", "260") +
-                                                                     Set("正常颜色编辑框1", "#000") + Set("激活颜色编辑框1", "#fff") +
-                                                                     pictureSlides(3) + Click(generateButton));
+        const CliResult run = fixture.run(
+            "SidebarCarouselTool", Set("轮播高度编辑框", "250") + pictureSlides(3) + Click("清空轮播代码按钮") +
+                                       Set("轮播高度编辑框", "260") + Set("正常颜色编辑框1", "#000") +
+                                       Set("激活颜色编辑框1", "#fff") + pictureSlides(3) + Click(generateButton));
         QCOMPARE(run.messageTexts(), QStringList{success});
         QCOMPARE(run.clipboard(), QString("190|260|https://img.example/3.jpg"));
     }
@@ -394,9 +448,10 @@ private Q_SLOTS:
                 custom << Set(QString("自定义轮播内容编辑框%1").arg(i), QString("<p>slide %1</p>").arg(i))
                        << Set(QString("缩略图地址编辑框%1").arg(i), QString("https://img.example/t%1.png").arg(i));
             const QString n = QString::number(count);
-            QTest::newRow(qPrintable("lunbo" + n + "_fangxing")) << "GeneralCarouselTool"
-                                                                 << base + Set("圆点轮播单选框", "1") + generalCarousel(count);
-            QTest::newRow(qPrintable("lunbo" + n + "_suoluetu")) << "GeneralCarouselTool" << base + generalCarousel(count);
+            QTest::newRow(qPrintable("lunbo" + n + "_fangxing"))
+                << "GeneralCarouselTool" << base + Set("圆点轮播单选框", "1") + generalCarousel(count);
+            QTest::newRow(qPrintable("lunbo" + n + "_suoluetu"))
+                << "GeneralCarouselTool" << base + generalCarousel(count);
             QTest::newRow(qPrintable("diy_lunbo" + n + "_fangxing")) << "CustomCarouselTool" << custom;
             QTest::newRow(qPrintable("diy_lunbo" + n + "_suoluetu"))
                 << "CustomCarouselTool" << Set("缩略图轮播单选框", "1") + custom;
@@ -410,16 +465,17 @@ private Q_SLOTS:
         QFETCH(QStringList, steps);
         CarouselFixture fixture;
         const QStringList layer = fixedLayerOn("120", "300", "<a href=\"https://shop.example/\">new</a>");
-        const CliResult run = fixture.runWithBundledPack(window, steps + layer + Click(generateButton) + Click(generateButton));
+        const CliResult run =
+            fixture.runWithBundledPack(window, steps + layer + Click(generateButton) + Click(generateButton));
         QCOMPARE(run.messageTexts(), (QStringList{success, success}));
         const QString code = run.clipboard();
         const QStringList problems = ModuleRuleViolations(code);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
 
         static const QStringList placeholders{
-            "缩略图高度", "宽度",       "高度",       "正常颜色",   "激活颜色",   "偏移值",     "scrollx",
-            "是否显示",   "固定层",     "上一页图片", "下一页图片", "时间",       "速度",       "border-radius:0%",
-            "图片",       "链接",       "第一屏内容", "第二屏内容", "第三屏内容", "第四屏内容", "第五屏内容"};
+            "缩略图高度", "宽度",   "高度",       "正常颜色",   "激活颜色",   "偏移值",     "scrollx",
+            "是否显示",   "固定层", "上一页图片", "下一页图片", "时间",       "速度",       "border-radius:0%",
+            "图片",       "链接",   "第一屏内容", "第二屏内容", "第三屏内容", "第四屏内容", "第五屏内容"};
         for (const QString &word : placeholders)
             QVERIFY2(!code.contains(word), qPrintable(word + " is left in the code"));
         static const QRegularExpression bareStem("kelvane_lunbo(?!_[a-z][A-Z][a-z][0-9]{3})");

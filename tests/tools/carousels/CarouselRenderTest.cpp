@@ -82,15 +82,17 @@ QString pictureFile(const QDir &dir, int slide, int width, int height)
     const QString name = QString("slide%1_%2x%3.svg").arg(slide).arg(width).arg(height);
     QFile file(dir.filePath(name));
     if (file.open(QIODevice::WriteOnly)) {
-        file.write(QString("<svg xmlns='http://www.w3.org/2000/svg' width='%1' height='%2' viewBox='0 0 %1 %2'><rect width='%1' "
-                           "height='%2' fill='%3'/><text x='50%' y='60%' font-size='%4' text-anchor='middle' "
-                           "fill='white'>%5</text></svg>")
-                       .arg(width)
-                       .arg(height)
-                       .arg(slideColours[slide - 1])
-                       .arg(height / 3)
-                       .arg(slide)
-                       .toUtf8());
+        file.write(
+            QString(
+                "<svg xmlns='http://www.w3.org/2000/svg' width='%1' height='%2' viewBox='0 0 %1 %2'><rect width='%1' "
+                "height='%2' fill='%3'/><text x='50%' y='60%' font-size='%4' text-anchor='middle' "
+                "fill='white'>%5</text></svg>")
+                .arg(width)
+                .arg(height)
+                .arg(slideColours[slide - 1])
+                .arg(height / 3)
+                .arg(slide)
+                .toUtf8());
     }
     return QUrl::fromLocalFile(file.fileName()).toString();
 }
@@ -133,9 +135,9 @@ private:
     {
         QImage image;
         [&] {
-            QTRY_VERIFY_WITH_TIMEOUT((image = view.grab().toImage(), image.valid(probe) &&
-                                                                         sameColour(image.pixelColor(probe), colour)),
-                                     30000);
+            QTRY_VERIFY_WITH_TIMEOUT(
+                (image = view.grab().toImage(), image.valid(probe) && sameColour(image.pixelColor(probe), colour)),
+                30000);
         }();
         return image;
     }
@@ -166,17 +168,19 @@ private Q_SLOTS:
                    Set("固定层距离中间编辑框", "300") +
                    Set("固定层内容编辑框", "<div style=\"height:100%;background:#222222;\"></div>");
         };
-        QTest::newRow("general, dots, 950 wide") << "GeneralCarouselTool"
-                                                 << Set("圆点轮播单选框", "1") + Set("轮播宽度编辑框", "950") +
-                                                        Set("轮播高度编辑框", "400") + pictures(3, 950, 400) +
-                                                        layer("固定层居左单选框")
-                                                 << 3 << 950 << 1200 << false << "#ffffff" << "#ff0000" << -1;
+        QTest::newRow("general, dots, 950 wide")
+            << "GeneralCarouselTool"
+            << Set("圆点轮播单选框", "1") + Set("轮播宽度编辑框", "950") + Set("轮播高度编辑框", "400") +
+                   pictures(3, 950, 400) + layer("固定层居左单选框")
+            << 3 << 950 << 1200 << false << "#ffffff"
+            << "#ff0000" << -1;
         QTest::newRow("general, thumbnails, full width on a narrow screen")
             << "GeneralCarouselTool"
             << Set("四屏单选框", "1") + Set("旺铺版本组合框", "天猫版") + Set("轮播宽度编辑框", "1920") +
                    Set("轮播高度编辑框", "500") + Set("正常颜色编辑框1", "#dddddd") + pictures(4, 1920, 500) +
                    layer("固定层居右单选框")
-            << 4 << 990 << 1400 << true << "#dddddd" << "#ff0000" << 1;
+            << 4 << 990 << 1400 << true << "#dddddd"
+            << "#ff0000" << 1;
         QStringList custom = Set("两屏单选框", "1") + Set("方块轮播单选框", "1") + Set("轮播宽度编辑框", "790") +
                              Set("轮播高度编辑框", "300") + Set("激活颜色编辑框1", "#ffcc00");
         for (int i = 1; i <= 2; ++i) {
@@ -189,7 +193,8 @@ private Q_SLOTS:
                                          << "#ffcc00" << 0;
         QTest::newRow("sidebar, dots") << "SidebarCarouselTool"
                                        << Set("五屏单选框", "1") + Set("轮播高度编辑框", "300") + pictures(5, 190, 300)
-                                       << 5 << 190 << 400 << false << "#484848" << "#686868" << 0;
+                                       << 5 << 190 << 400 << false << "#484848"
+                                       << "#686868" << 0;
     }
     void generatedCarouselsWorkOnAPage()
     {
@@ -204,16 +209,20 @@ private Q_SLOTS:
         QFETCH(int, layerSide);
 
         CarouselFixture fixture;
-        const CliResult run = fixture.runWithBundledPack(window, steps + Click("点击生成轮播按钮1") + Click("点击生成轮播按钮1"));
+        const CliResult run =
+            fixture.runWithBundledPack(window, steps + Click("点击生成轮播按钮1") + Click("点击生成轮播按钮1"));
         const QStringList codes = ClipboardHistory(run);
         QCOMPARE(codes.size(), 2);
 
         // Two carousels of the same settings in one page column, one below the other.
         QString page = QString::fromUtf8(pageHead);
         for (const QString &code : codes)
-            page += QString("<div style=\"position:relative;width:%1px;margin:0 auto 40px;\">%2</div>").arg(column).arg(code);
+            page += QString("<div style=\"position:relative;width:%1px;margin:0 auto 40px;\">%2</div>")
+                        .arg(column)
+                        .arg(code);
         page += QString::fromUtf8(pageTail);
-        const QString pagePath = m_dir.filePath(QString(QTest::currentDataTag()).replace(' ', '_').remove(',') + ".html");
+        const QString pagePath =
+            m_dir.filePath(QString(QTest::currentDataTag()).replace(' ', '_').remove(',') + ".html");
         QFile file(pagePath);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(page.toUtf8());
@@ -257,7 +266,8 @@ private Q_SLOTS:
                 // The layer lies over the carousel, as tall as it, the given distance beside the centre line.
                 const QJsonObject layer = carousel["layer"].toObject();
                 const double centreLine = widget["x"].toDouble() + widget["width"].toDouble() / 2;
-                const double edge = layerSide < 0 ? layer["x"].toDouble() + layer["width"].toDouble() : layer["x"].toDouble();
+                const double edge =
+                    layerSide < 0 ? layer["x"].toDouble() + layer["width"].toDouble() : layer["x"].toDouble();
                 QCOMPARE(edge, centreLine + layerSide * 300);
                 QCOMPARE(layer["width"].toDouble(), 120.0);
                 QCOMPARE(layer["y"].toDouble(), widget["y"].toDouble());

@@ -1,6 +1,7 @@
+#include "tools/carousels/CarouselSettingsFile.h"
+
 #include "CarouselFixture.h"
 #include "core/TextCodec.h"
-#include "tools/carousels/CarouselSettingsFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,8 +34,10 @@ QList<Field> generalFields()
                         {"时间", "轮播时间编辑框", "7"},
                         {"速度", "轮播速度编辑框", "0.3"}};
     for (int i = 1; i <= 5; ++i) {
-        fields.append({QString("图片%1").arg(i), QString("图片地址编辑框%1").arg(i), QString("https://img.example/%1.jpg?a=1&b=2").arg(i)});
-        fields.append({QString("链接%1").arg(i), QString("海报链接编辑框%1").arg(i), QString("https://shop.example/%1").arg(i)});
+        fields.append({QString("图片%1").arg(i), QString("图片地址编辑框%1").arg(i),
+                       QString("https://img.example/%1.jpg?a=1&b=2").arg(i)});
+        fields.append(
+            {QString("链接%1").arg(i), QString("海报链接编辑框%1").arg(i), QString("https://shop.example/%1").arg(i)});
     }
     fields.append({"距离中间", "固定层距离中间编辑框", "480"});
     fields.append({"固定层内容", "固定层内容编辑框", "<div>\n  <a href=\"x\">一行</a>\n</div>\n"});
@@ -45,7 +48,8 @@ QList<Field> customFields()
 {
     QList<Field> fields = generalFields().mid(0, 8);
     for (int i = 1; i <= 5; ++i)
-        fields.append({QString("缩略图地址%1").arg(i), QString("缩略图地址编辑框%1").arg(i), QString("t%1.png").arg(i)});
+        fields.append(
+            {QString("缩略图地址%1").arg(i), QString("缩略图地址编辑框%1").arg(i), QString("t%1.png").arg(i)});
     const char *ordinals[] = {"一", "二", "三", "四", "五"};
     for (int i = 1; i <= 5; ++i)
         fields.append({QString("第%1屏内容").arg(ordinals[i - 1]), QString("自定义轮播内容编辑框%1").arg(i),
@@ -73,7 +77,8 @@ QStringList typeAll(const CarouselFixture &fixture, const QList<Field> &fields, 
         if (field.box == "轮播宽度编辑框" && field.value == "190")
             continue;  // the sidebar's fixed width
         if (field.value.contains('\n'))
-            steps << "--set-file" << field.box + "=" + fixture.writeScratch(QString("value%1.txt").arg(++file), field.value);
+            steps << "--set-file"
+                  << field.box + "=" + fixture.writeScratch(QString("value%1.txt").arg(++file), field.value);
         else
             steps << Set(field.box, field.value);
     }
@@ -125,9 +130,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("section");
         QTest::addColumn<bool>("withLayer");
-        QTest::newRow("general") << "GeneralCarouselTool" << "lunbo1.ini" << "全屏轮播" << true;
-        QTest::newRow("custom") << "CustomCarouselTool" << "lunbo2.ini" << "自定义轮播" << true;
-        QTest::newRow("sidebar") << "SidebarCarouselTool" << "190_lunbo1.ini" << "190轮播" << false;
+        QTest::newRow("general") << "GeneralCarouselTool"
+                                 << "lunbo1.ini"
+                                 << "全屏轮播" << true;
+        QTest::newRow("custom") << "CustomCarouselTool"
+                                << "lunbo2.ini"
+                                << "自定义轮播" << true;
+        QTest::newRow("sidebar") << "SidebarCarouselTool"
+                                 << "190_lunbo1.ini"
+                                 << "190轮播" << false;
     }
     void saveThenLoadRoundTrips()
     {
@@ -135,16 +146,18 @@ private Q_SLOTS:
         QFETCH(QString, file);
         QFETCH(QString, section);
         QFETCH(bool, withLayer);
-        const QList<Field> fields = window == "GeneralCarouselTool" ? generalFields()
+        const QList<Field> fields = window == "GeneralCarouselTool"  ? generalFields()
                                     : window == "CustomCarouselTool" ? customFields()
                                                                      : sidebarFields();
         CarouselFixture fixture;
-        const CliResult saved = fixture.run(window, typeAll(fixture, fields, withLayer) + Click(saveButton) + Dump({saveButton}));
+        const CliResult saved =
+            fixture.run(window, typeAll(fixture, fields, withLayer) + Click(saveButton) + Dump({saveButton}));
         QCOMPARE(saved.exitCode, 0);
         QCOMPARE(saved.control(saveButton).value("text").toString(), QString("保存成功"));
         QCOMPARE(keysOnDisk(fixture.savedFile(file), section), columnOf(fields, &Field::key));
 
-        const CliResult loaded = fixture.run(window, Click(loadButton) + Dump(columnOf(fields, &Field::box) + QStringList{loadButton}));
+        const CliResult loaded =
+            fixture.run(window, Click(loadButton) + Dump(columnOf(fields, &Field::box) + QStringList{loadButton}));
         QCOMPARE(loaded.control(loadButton).value("text").toString(), QString("载入成功"));
         QCOMPARE(loaded.messageTexts(), QStringList{});
         for (const Field &field : fields)
@@ -159,10 +172,11 @@ private Q_SLOTS:
         writeFile(fixture.savedFile("lunbo1.ini"),
                   EncodeGbk("[全屏轮播]\r\n宽度=990\r\n高度=450\r\n图片1=http://img.example/旧.jpg\r\n"
                             "固定层内容=<div>第一行\r\n第二行</div>\r\n距离中间=300\r\n"));
-        const CliResult run = fixture.run("GeneralCarouselTool",
-                                          Set("固定层选择框1", "1") + Click(loadButton) +
-                                              Dump({"轮播宽度编辑框", "轮播高度编辑框", "图片地址编辑框1", "固定层内容编辑框",
-                                                    "固定层距离中间编辑框", "轮播时间编辑框", "固定层高度编辑框", loadButton}));
+        const CliResult run =
+            fixture.run("GeneralCarouselTool",
+                        Set("固定层选择框1", "1") + Click(loadButton) +
+                            Dump({"轮播宽度编辑框", "轮播高度编辑框", "图片地址编辑框1", "固定层内容编辑框",
+                                  "固定层距离中间编辑框", "轮播时间编辑框", "固定层高度编辑框", loadButton}));
         QCOMPARE(run.control(loadButton).value("text").toString(), QString("载入成功"));
         QCOMPARE(run.control("轮播宽度编辑框").value("text").toString(), QString("990"));
         QCOMPARE(run.control("图片地址编辑框1").value("text").toString(), QString("http://img.example/旧.jpg"));
@@ -177,8 +191,9 @@ private Q_SLOTS:
     void loadingWithoutASavedFileKeepsTheBoxes()
     {
         CarouselFixture fixture;
-        const CliResult run = fixture.run("GeneralCarouselTool", Set("轮播宽度编辑框", "950") + Click(loadButton) +
-                                                                     Dump({"轮播宽度编辑框", "轮播时间编辑框", loadButton}));
+        const CliResult run =
+            fixture.run("GeneralCarouselTool", Set("轮播宽度编辑框", "950") + Click(loadButton) +
+                                                   Dump({"轮播宽度编辑框", "轮播时间编辑框", loadButton}));
         QCOMPARE(run.control(loadButton).value("text").toString(), QString("没有保存的数据"));
         QCOMPARE(run.control("轮播宽度编辑框").value("text").toString(), QString("950"));
         QCOMPARE(run.control("轮播时间编辑框").value("text").toString(), QString("5"));
@@ -190,14 +205,15 @@ private Q_SLOTS:
         CarouselFixture fixture;
         // "数据保存" is a file: nothing can be saved into it.
         writeFile(fixture.dataFolder() + "/数据保存", "not a folder");
-        const CliResult save = fixture.run("GeneralCarouselTool", Set("轮播宽度编辑框", "950") + Click(saveButton) + Dump({saveButton}));
+        const CliResult save =
+            fixture.run("GeneralCarouselTool", Set("轮播宽度编辑框", "950") + Click(saveButton) + Dump({saveButton}));
         QCOMPARE(save.control(saveButton).value("text").toString(), QString("保存失败！"));
 
         CarouselFixture other;
         // A folder where the file should be: there, but not readable as a file.
         QVERIFY(QDir().mkpath(other.savedFile("lunbo2.ini")));
         const CliResult load = other.run("CustomCarouselTool", Set("轮播宽度编辑框", "950") + Click(loadButton) +
-                                                                  Dump({loadButton, "轮播宽度编辑框"}));
+                                                                   Dump({loadButton, "轮播宽度编辑框"}));
         QCOMPARE(load.control(loadButton).value("text").toString(), QString("载入失败！"));
         QCOMPARE(load.control("轮播宽度编辑框").value("text").toString(), QString("950"));
     }
@@ -206,7 +222,8 @@ private Q_SLOTS:
     {
         CarouselFixture fixture;
         writeFile(fixture.savedFile("190_lunbo1.ini"), EncodeGbk("[190轮播]\r\n宽度=300\r\n高度=260\r\n"));
-        const CliResult run = fixture.run("SidebarCarouselTool", Click(loadButton) + Dump({"轮播宽度编辑框", "轮播高度编辑框"}));
+        const CliResult run =
+            fixture.run("SidebarCarouselTool", Click(loadButton) + Dump({"轮播宽度编辑框", "轮播高度编辑框"}));
         QCOMPARE(run.control("轮播宽度编辑框").value("text").toString(), QString("190"));
         QCOMPARE(run.control("轮播高度编辑框").value("text").toString(), QString("260"));
     }
@@ -215,8 +232,10 @@ private Q_SLOTS:
     void loadedTextsMeetTheGuards()
     {
         CarouselFixture fixture;
-        writeFile(fixture.savedFile("lunbo2.ini"), EncodeGbk("[自定义轮播]\r\n第一屏内容=no code here\r\n第二屏内容=<p>ok</p>\r\n"));
-        const CliResult custom = fixture.run("CustomCarouselTool", Click(loadButton) + Dump({"自定义轮播内容编辑框1", "自定义轮播内容编辑框2"}));
+        writeFile(fixture.savedFile("lunbo2.ini"),
+                  EncodeGbk("[自定义轮播]\r\n第一屏内容=no code here\r\n第二屏内容=<p>ok</p>\r\n"));
+        const CliResult custom = fixture.run(
+            "CustomCarouselTool", Click(loadButton) + Dump({"自定义轮播内容编辑框1", "自定义轮播内容编辑框2"}));
         QCOMPARE(custom.messageTexts(), QStringList{"亲，这里放代码形式内容哦！！"});
         QCOMPARE(custom.control("自定义轮播内容编辑框1").value("text").toString(), QString());
         QCOMPARE(custom.control("自定义轮播内容编辑框2").value("text").toString(), QString("<p>ok</p>"));
@@ -233,7 +252,8 @@ private Q_SLOTS:
         QTemporaryDir data;
         const carousel::CarouselSettingsFile file = carousel::SidebarCarouselFile();
         writeFile(file.path(data.path()), EncodeGbk("[其他]\r\nk=v\r\n\r\n[190轮播]\r\n高度=1\r\n"));
-        QCOMPARE(file.save(data.path(), {{"高度", "260"}, {"图片1", "a\nb"}}), carousel::CarouselSettingsFile::Outcome::Done);
+        QCOMPARE(file.save(data.path(), {{"高度", "260"}, {"图片1", "a\nb"}}),
+                 carousel::CarouselSettingsFile::Outcome::Done);
         QHash<QString, QString> values;
         QCOMPARE(file.load(data.path(), values), carousel::CarouselSettingsFile::Outcome::Done);
         QCOMPARE(values.value("高度"), QString("260"));
