@@ -45,13 +45,10 @@ private:
     // A settings file that points the program at the loopback server.
     void writeSettings(const QString &templateServer, const QString &extra = {})
     {
-        m_settings = m_dir.filePath("kelvane.conf");
-        QFile file(m_settings);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(QStringLiteral(
-                       "[General]\nTemplateServer=\"%1\"\nHitCounterUrl=\"%2\"\nSiteHomeUrl=\"http://site.test/\"\n%3")
-                       .arg(templateServer, m_server->url("/count2/count.asp?id=42&sx=1&ys=5"), extra)
-                       .toUtf8());
+        m_settings = WriteSettingsFile(m_dir.path(),
+                                       {"TemplateServer=\"" + templateServer + "\"",
+                                        "HitCounterUrl=\"" + m_server->url("/count2/count.asp?id=42&sx=1&ys=5") + "\"",
+                                        "SiteHomeUrl=\"http://site.test/\"", extra});
     }
 
     bool requested(const QByteArray &target) const

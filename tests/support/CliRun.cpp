@@ -1,5 +1,6 @@
 #include "CliRun.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
@@ -41,6 +42,16 @@ QStringList CliResult::clipboardHistory() const
     for (const QJsonValue &text : history)
         texts.append(text.toString());
     return texts;
+}
+
+QString WriteSettingsFile(const QString &folder, const QStringList &lines, const QString &name)
+{
+    const QString path = folder + QLatin1Char('/') + name;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("cannot write %s", qPrintable(path));
+    file.write("[General]\n" + lines.join(u'\n').toUtf8() + "\n");
+    return path;
 }
 
 CliResult RunCli(const QStringList &arguments, int timeoutMs)

@@ -21,6 +21,10 @@ struct CliResult {
     QStringList clipboardHistory() const;
 };
 
+// A settings file for kelvane-cli --settings: the lines under [General], in folder/name; its path.
+QString WriteSettingsFile(const QString &folder, const QStringList &lines,
+                          const QString &name = QStringLiteral("kelvane.conf"));
+
 CliResult RunCli(const QStringList &arguments, int timeoutMs = 120000);
 
 // The same with a copy of kelvane-cli at program: start-up checks look for other processes of the same

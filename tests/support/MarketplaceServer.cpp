@@ -1,5 +1,7 @@
 #include "MarketplaceServer.h"
 
+#include "CliRun.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -10,13 +12,10 @@ MarketplaceServer::MarketplaceServer() { m_server.serveFolder(fixturePath(QStrin
 
 QStringList MarketplaceServer::settingsArguments(const QStringList &extraLines)
 {
-    const QString path = m_settingsDir.filePath(QStringLiteral("kelvane%1.conf").arg(++m_settingsFiles));
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        const QString proxy = m_server.baseUrl().mid(QStringLiteral("http://").size());
-        file.write(
-            QStringLiteral("[General]\nHttpProxy=%1\n%2\n").arg(proxy, extraLines.join(QLatin1Char('\n'))).toUtf8());
-    }
+    const QString proxy = m_server.baseUrl().mid(QStringLiteral("http://").size());
+    const QString path =
+        WriteSettingsFile(m_settingsDir.path(), QStringList{QStringLiteral("HttpProxy=") + proxy} + extraLines,
+                          QStringLiteral("kelvane%1.conf").arg(++m_settingsFiles));
     return {QStringLiteral("--settings"), path};
 }
 

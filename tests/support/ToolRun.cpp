@@ -24,15 +24,6 @@ QStringList ShownMessages(const CliResult &run)
     return shown;
 }
 
-QStringList ClipboardHistory(const CliResult &run)
-{
-    QStringList history;
-    const QJsonArray texts = run.report.value(QStringLiteral("clipboardHistory")).toArray();
-    for (const QJsonValue &text : texts)
-        history.append(text.toString());
-    return history;
-}
-
 QStringList DumpedTexts(const QStringList &steps, const CliResult &run)
 {
     QStringList dumped;
@@ -50,16 +41,6 @@ QByteArray TestData(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         qFatal("missing test data %s", qPrintable(file.fileName()));
     return file.readAll();
-}
-
-QString WriteSettingsFile(const QString &folder, const QStringList &lines)
-{
-    const QString path = folder + QStringLiteral("/kelvane.conf");
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        qFatal("cannot write %s", qPrintable(path));
-    file.write("[General]\n" + lines.join(u'\n').toUtf8() + "\n");
-    return path;
 }
 
 void AddToolRunColumns()
@@ -82,7 +63,7 @@ CliResult CompareToolRun(const QString &tool, const QStringList &options)
     const CliResult run = RunCli(options + QStringList{tool} + steps);
     [&] {
         QVERIFY2(run.exitCode == 0, qPrintable(run.errorOutput));
-        QCOMPARE(ClipboardHistory(run), clipboardHistory);
+        QCOMPARE(run.clipboardHistory(), clipboardHistory);
         QCOMPARE(ShownMessages(run), messages);
         QCOMPARE(run.focus(), focus);
         QCOMPARE(DumpedTexts(steps, run), dumped);

@@ -13,7 +13,6 @@ namespace kelvane::testing {
 QString Shown(const QString &text, const QString &title = QStringLiteral("信息："),
               const QString &icon = QStringLiteral("none"));
 QStringList ShownMessages(const CliResult &run);
-QStringList ClipboardHistory(const CliResult &run);
 
 // "NAME=text" for every control the steps dump, in the order of the steps. The report keeps one state per
 // control: a control dumped twice shows its last state both times.
@@ -21,9 +20,6 @@ QStringList DumpedTexts(const QStringList &steps, const CliResult &run);
 
 // The bytes of a file under tests/data/ (an expected output or a fixture page); the test stops when it is missing.
 QByteArray TestData(const QString &path);
-
-// A settings file in folder holding the given "Key=value" lines; its path, for --settings.
-QString WriteSettingsFile(const QString &folder, const QStringList &lines);
 
 // The columns of a table of tool runs: steps (QStringList), clipboardHistory (QStringList), messages
 // (QStringList of Shown), focus (QString) and dumped (QStringList of "NAME=text").

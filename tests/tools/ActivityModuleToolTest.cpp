@@ -158,7 +158,7 @@ private Q_SLOTS:
     void twoGenerationsInARowGiveTheSameCode()
     {
         const CliResult run = RunCli(QStringList{tool} + set(box("宝贝标题编辑框", 3), "第三件") + click() + click());
-        const QStringList history = ClipboardHistory(run);
+        const QStringList history = run.clipboardHistory();
         QCOMPARE(history.size(), 2);
         QCOMPARE(history[0], history[1]);
         QVERIFY(history[0].contains(">第三件</div>"));

@@ -16,7 +16,7 @@ private Q_SLOTS:
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.report.value("caption").toString(), QString("返回顶部代码（天猫淘宝通用）"));
         QCOMPARE(run.control("点击复制返回顶部按钮1").value("text").toString(), QString("点击生成返回顶部链接"));
-        QCOMPARE(ClipboardHistory(run), QStringList({"#hd", "#hd"}));
+        QCOMPARE(run.clipboardHistory(), QStringList({"#hd", "#hd"}));
         const QString success = Shown("获取返回顶部链接成功！快CTRL+V粘贴到链接的地方！");
         QCOMPARE(ShownMessages(run), QStringList({success, success}));
     }

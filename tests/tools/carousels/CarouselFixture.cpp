@@ -21,15 +21,8 @@ qsizetype CarouselFixture::fetches() const { return m_server.requests().size(); 
 
 CliResult CarouselFixture::run(const QString &window, const QStringList &steps, const QStringList &settings) const
 {
-    const QString settingsPath = m_scratch.filePath("kelvane.conf");
-    QFile conf(settingsPath);
-    if (conf.open(QIODevice::WriteOnly)) {
-        conf.write("[General]\n");
-        conf.write(("TemplateServer=" + m_server.baseUrl() + "\n").toUtf8());
-        for (const QString &line : settings)
-            conf.write((line + "\n").toUtf8());
-    }
-    conf.close();
+    const QString settingsPath =
+        WriteSettingsFile(m_scratch.path(), QStringList{"TemplateServer=" + m_server.baseUrl()} + settings);
     return RunCli(QStringList{"--settings", settingsPath, "--data-dir", m_data.path(), window} + steps);
 }
 

@@ -275,8 +275,8 @@ private Q_SLOTS:
         const QString layer = "<div class=\"footer-more-trigger mallNav-others sn-simple-logo\" style=\"width:%1px; "
                               "height:400px;border:0;padding:0;right:auto;z-index:99;top:0px;left:50%;"
                               "margin-left:10px;\"><i/></div>";
-        QCOMPARE(ClipboardHistory(run), (QStringList{"[" + layer.arg(200) + "][" + layer.arg(200) + "]",
-                                                     "[" + layer.arg(260) + "][" + layer.arg(260) + "]", "[][]"}));
+        QCOMPARE(run.clipboardHistory(), (QStringList{"[" + layer.arg(200) + "][" + layer.arg(200) + "]",
+                                                      "[" + layer.arg(260) + "][" + layer.arg(260) + "]", "[][]"}));
     }
 
     // Each row empties one input of a complete general carousel; only the first missing input is reported,
@@ -484,7 +484,7 @@ private Q_SLOTS:
         QVERIFY(code.contains("<a href=\"https://shop.example/\">new</a>"));
 
         // Each carousel gets classes of its own, so two on one page never drive each other.
-        const QStringList generated = ClipboardHistory(run);
+        const QStringList generated = run.clipboardHistory();
         static const QRegularExpression stem("kelvane_lunbo_[a-z][A-Z][a-z][0-9]{3}");
         const QString first = stem.match(generated.value(0)).captured();
         const QString second = stem.match(generated.value(1)).captured();

@@ -211,7 +211,7 @@ private Q_SLOTS:
         CarouselFixture fixture;
         const CliResult run =
             fixture.runWithBundledPack(window, steps + Click("点击生成轮播按钮1") + Click("点击生成轮播按钮1"));
-        const QStringList codes = ClipboardHistory(run);
+        const QStringList codes = run.clipboardHistory();
         QCOMPARE(codes.size(), 2);
 
         // Two carousels of the same settings in one page column, one below the other.
