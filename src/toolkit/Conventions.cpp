@@ -105,10 +105,11 @@ private:
 
 class DoubleClickClearFilter final : public QObject {
 public:
-    DoubleClickClearFilter(QPlainTextEdit *box, bool focusAfter)
+    DoubleClickClearFilter(QPlainTextEdit *box, bool focusAfter, std::function<void()> afterClear)
         : QObject(box)
         , m_box(box)
         , m_focusAfter(focusAfter)
+        , m_afterClear(std::move(afterClear))
     {
         box->viewport()->installEventFilter(this);
     }
@@ -120,12 +121,15 @@ public:
         m_box->clear();
         if (m_focusAfter)
             m_box->setFocus(Qt::MouseFocusReason);
+        if (m_afterClear)
+            m_afterClear();
         return true;
     }
 
 private:
     QPlainTextEdit *m_box;
     bool m_focusAfter;
+    std::function<void()> m_afterClear;
 };
 
 const char *const ownCaptionProperty = "kelvaneOwnCaption";
@@ -147,7 +151,10 @@ QLabel *AttachHintLabel(QPlainTextEdit *box, const char *name, const QString &te
     return label;
 }
 
-void DoubleClickClears(QPlainTextEdit *box, bool focusAfter) { new DoubleClickClearFilter(box, focusAfter); }
+void DoubleClickClears(QPlainTextEdit *box, bool focusAfter, std::function<void()> afterClear)
+{
+    new DoubleClickClearFilter(box, focusAfter, std::move(afterClear));
+}
 
 void MakeCustomOptionCombo(QComboBox *combo)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class QAbstractButton;
 class QComboBox;
@@ -22,7 +23,8 @@ void SelectOnClick(QWidget *box);
 QLabel *AttachHintLabel(QPlainTextEdit *box, const char *name, const QString &text, bool clickIntoBoxHides = false);
 
 // A double-click into the code box empties it (and focuses it, unless focusAfter is false).
-void DoubleClickClears(QPlainTextEdit *box, bool focusAfter = true);
+// afterClear runs once the box is empty (a window may put its captions back then).
+void DoubleClickClears(QPlainTextEdit *box, bool focusAfter = true, std::function<void()> afterClear = {});
 
 // Choosing "自定义" turns the combo box editable, empties it and focuses it; choosing a listed value turns it
 // back into a list.

@@ -25,31 +25,6 @@ const QString ownCaption = QStringLiteral("一键下载图片");
 const QString working = QStringLiteral("正在下载中...");
 const QString doubleClickHint = QStringLiteral("（双击编辑框清空内容）");
 
-// A double-click that empties the code box also puts both captions back, ready for the next code.
-class CaptionsBackOnDoubleClick final : public QObject {
-public:
-    CaptionsBackOnDoubleClick(QPlainTextEdit *box, QWidget *window, QPushButton *button)
-        : QObject(box)
-        , m_window(window)
-        , m_button(button)
-    {
-        box->viewport()->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::MouseButtonDblClick) {
-            m_button->setText(ownCaption);
-            m_window->setWindowTitle(QStringLiteral(" 一键下载代码中图片"));
-        }
-        return false;
-    }
-
-private:
-    QWidget *m_window;
-    QPushButton *m_button;
-};
-
 void saveList(downloads::DownloadRun &run, QWidget *window, const QList<PictureToSave> &pictures)
 {
     run.savePictures(pictures, [&run, window](int number, int count) {
@@ -82,8 +57,11 @@ CodeImageDownloader::CodeImageDownloader()
     layout->addWidget(usage);
 
     AttachHintLabel(m_code, "代码内容放这里透明标签", QStringLiteral("请输入代码内容（双击清空）"), true);
-    DoubleClickClears(m_code);
-    new CaptionsBackOnDoubleClick(m_code, this, m_download);
+    // Emptying the code box also puts both captions back, ready for the next code.
+    DoubleClickClears(m_code, true, [this] {
+        m_download->setText(ownCaption);
+        setWindowTitle(QStringLiteral(" 一键下载代码中图片"));
+    });
     m_run = new BackgroundRun(this, m_download);
     connect(m_download, &QPushButton::clicked, this, &CodeImageDownloader::download);
 }
