@@ -31,6 +31,7 @@ inline const Message Carousel{QStringLiteral("快放到店铺看看效果吧！"
 inline const Message ImageTextScroll{QStringLiteral("快复制到店铺看看效果吧！"), QStringLiteral("生成并复制成功！")};
 inline const Message FloatingCode{QStringLiteral("放到店铺看看吧！\r\n注意:此效果仅限淘宝！"),
                                   QStringLiteral("生成并复制成功！")};
+inline const Message FlashPendantModule{QStringLiteral("将代码粘贴到自定义模块吧！"), QStringLiteral("复制成功！")};
 inline const Message FlashPendant{QStringLiteral("将代码粘贴到自定义轮播功能吧！"), QStringLiteral("复制成功！")};
 inline const Message BrandFollow{QStringLiteral("快CTRL+V粘贴到店铺吧！"), QStringLiteral("生成天猫关注并复制成功！")};
 inline const Message HotspotBorders{QStringLiteral("已消除边框并复制成功！快CTRL+V粘贴到店铺吧！")};
