@@ -6,6 +6,7 @@
 #include "toolkit/Inputs.h"
 
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
