@@ -25,31 +25,15 @@ TemplateField Template(const QString &playerPage)
                        "</div>\r\n"));
 }
 
-Generation Generate(TemplateField field, const VideoInputs &inputs)
+Generation Generate(const TemplateField &field, const QStringList &values)
 {
-    if (auto missing = ValidateRequired({{inputs.posterWidth, "请输入海报宽度", PosterWidthBox},
-                                         {inputs.posterHeight, "请输入海报高度", PosterHeightBox},
-                                         {inputs.videoWidth, "请输入视频宽度", VideoWidthBox},
-                                         {inputs.videoHeight, "请输入视频高度", VideoHeightBox},
-                                         {inputs.top, "请输入视频顶部距离", TopBox},
-                                         {inputs.left, "请输入视频左距离", LeftBox},
-                                         {inputs.poster, "请输入海报地址", PosterBox},
-                                         {inputs.video, "请输入视频地址", VideoBox}}))
-        return *missing;
-    if (!inputs.video.contains(QLatin1String("swf")))
+    Generation filled = FillFromTable(field, Inputs, values);
+    if (filled.succeeded() && !values.value(std::size(Inputs) - 1).contains(QLatin1String("swf")))
         return FailedCheck{
             {QStringLiteral("您的视频地址不是SWF后缀链接哦！"), QStringLiteral("警告！"), MessageIcon::Error},
             QString::fromUtf8(VideoBox),
             true};
-    field.substitute(QStringLiteral("视频海报宽度"), inputs.posterWidth)
-        .substitute(QStringLiteral("视频海报高度"), inputs.posterHeight)
-        .substitute(QStringLiteral("视频宽度"), inputs.videoWidth)
-        .substitute(QStringLiteral("视频高度"), inputs.videoHeight)
-        .substitute(QStringLiteral("视频上边距"), inputs.top)
-        .substitute(QStringLiteral("视频左边距"), inputs.left)
-        .substitute(QStringLiteral("视频海报地址"), inputs.poster)
-        .substitute(QStringLiteral("视频地址"), inputs.video);
-    return field.text();
+    return filled;
 }
 
 }  // namespace kelvane::home_video

@@ -1,11 +1,8 @@
 #pragma once
 
 #include "core/TemplateField.h"
+#include "toolkit/InputForm.h"
 #include "toolkit/ToolWindow.h"
-
-#include <array>
-
-class QLineEdit;
 
 namespace kelvane {
 
@@ -17,9 +14,7 @@ public:
     HomeVideoPosterTool();
 
 private:
-    void generate();
-
-    std::array<QLineEdit *, 8> m_boxes{};
+    InputForm m_inputs;
     TemplateField m_template;
 };
 
