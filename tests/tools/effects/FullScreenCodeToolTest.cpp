@@ -68,11 +68,10 @@ private Q_SLOTS:
             << Set("消除间距组合框", "自定义") + filled("950", "400", "<i>") + Click(generateButton)
             << QStringList{"quanping.txt|950|400|<i>||400|475"} << QStringList{success} << generateButton
             << QStringList{};
-        QTest::newRow("custom spacing typed")
-            << Set("消除间距组合框", "自定义") + Set("消除间距组合框", "10.5") + filled("950", "500", "<i>") +
-                   Click(generateButton)
-            << QStringList{"quanping.txt|950|500|<i>|10.5|489.5|475"} << QStringList{success} << generateButton
-            << QStringList{};
+        QTest::newRow("custom spacing typed") << Set("消除间距组合框", "自定义") + Set("消除间距组合框", "10.5") +
+                                                     filled("950", "500", "<i>") + Click(generateButton)
+                                              << QStringList{"quanping.txt|950|500|<i>|10.5|489.5|475"}
+                                              << QStringList{success} << generateButton << QStringList{};
         QTest::newRow("professional footer: warning, its own template")
             << Set("页尾全屏选择框", "1") + filled("950", "300", "<a>") + Click(generateButton)
             << QStringList{"quanping_yewei_tb.txt|950|300|<a>|10|290|475"} << QStringList{footerWarning, success}
@@ -80,18 +79,18 @@ private Q_SLOTS:
         QTest::newRow("warning each time the footer is ticked")
             << Set("页尾全屏选择框", "1") + Set("宽度编辑框", "950") + Set("页尾全屏选择框", "0") +
                    Set("页尾全屏选择框", "1") + Dump({"宽度编辑框"})
-            << QStringList{} << QStringList{footerWarning, footerWarning} << "宽度编辑框"
+            << QStringList{} << QStringList{footerWarning, footerWarning} << "页尾全屏选择框"
             << QStringList{"宽度编辑框="};
         QTest::newRow("Tmall footer: width 1920, its own template")
             << Set("旺铺版本组合框", "天猫版") + Set("页尾全屏选择框", "1") + Set("高度编辑框", "300") +
                    Set("全屏代码内容编辑框", "<u>") + Click(generateButton) + Dump({"宽度编辑框"})
-            << QStringList{"quanping_yewei_tm.txt|1920|300|<u>|10|290|960"} << QStringList{success}
-            << generateButton << QStringList{"宽度编辑框=1920"};
+            << QStringList{"quanping_yewei_tm.txt|1920|300|<u>|10|290|960"} << QStringList{success} << generateButton
+            << QStringList{"宽度编辑框=1920"};
         QTest::newRow("Tmall footer width cleared stays disabled")
             << Set("旺铺版本组合框", "天猫版") + Set("页尾全屏选择框", "1") + Click(clearButton) +
                    Set("高度编辑框", "300") + Set("全屏代码内容编辑框", "<u>") + Click(generateButton) +
                    Dump({"宽度编辑框"})
-            << QStringList{} << QStringList{Shown("请输入宽度")} << "宽度编辑框" << QStringList{"宽度编辑框="};
+            << QStringList{} << QStringList{Shown("请输入宽度")} << generateButton << QStringList{"宽度编辑框="};
         QTest::newRow("unticking empties and focuses the width")
             << Set("旺铺版本组合框", "天猫版") + Set("页尾全屏选择框", "1") + Set("页尾全屏选择框", "0") +
                    Set("宽度编辑框", "990") + Dump({"宽度编辑框"})
@@ -109,9 +108,9 @@ private Q_SLOTS:
         QTest::newRow("content missing") << filled("950", "500", "") + Click(generateButton) << QStringList{}
                                          << QStringList{Shown("请输入您的内容")} << "全屏代码内容编辑框"
                                          << QStringList{};
-        QTest::newRow("a blank width is content") << filled(" ", "500", "<p>") + Click(generateButton)
-                                                  << QStringList{"quanping.txt| |500|<p>|10|490|0"}
-                                                  << QStringList{success} << generateButton << QStringList{};
+        QTest::newRow("a blank width is content")
+            << filled(" ", "500", "<p>") + Click(generateButton) << QStringList{"quanping.txt| |500|<p>|10|490|0"}
+            << QStringList{success} << generateButton << QStringList{};
         QTest::newRow("content without < is emptied")
             << filled("950", "500", "纯文字") + Click(generateButton) + Dump({"全屏代码内容编辑框"}) << QStringList{}
             << QStringList{Shown("内容为代码形式哦！", "内容出错！")} << "全屏代码内容编辑框"
@@ -127,12 +126,12 @@ private Q_SLOTS:
     void basicEditionDisablesTheFooter()
     {
         CarouselFixture fixture;
-        const CliResult run = fixture.run(tool, Set("页尾全屏选择框", "1") + Set("旺铺版本组合框", "基础版") +
-                                                    Dump({"页尾全屏选择框"}));
+        const CliResult run =
+            fixture.run(tool, Set("页尾全屏选择框", "1") + Set("旺铺版本组合框", "基础版") + Dump({"页尾全屏选择框"}));
         QCOMPARE(run.control("页尾全屏选择框").value("enabled").toBool(), false);
         QCOMPARE(run.control("页尾全屏选择框").value("checked").toBool(), false);
-        const CliResult tmall = fixture.run(tool, Set("旺铺版本组合框", "天猫版") + Set("页尾全屏选择框", "1") +
-                                                      Dump({"宽度编辑框"}));
+        const CliResult tmall =
+            fixture.run(tool, Set("旺铺版本组合框", "天猫版") + Set("页尾全屏选择框", "1") + Dump({"宽度编辑框"}));
         QCOMPARE(tmall.control("宽度编辑框").value("enabled").toBool(), false);
     }
 

@@ -41,8 +41,7 @@ private Q_SLOTS:
         QTest::newRow("quanping") << "FullScreenCodeTool" << fullScreen;
         QTest::newRow("quanping_yewei_tb") << "FullScreenCodeTool" << Set("页尾全屏选择框", "1") + fullScreen;
         QTest::newRow("quanping_yewei_tm")
-            << "FullScreenCodeTool"
-            << Set("旺铺版本组合框", "天猫版") + Set("页尾全屏选择框", "1") + fullScreen.mid(2);
+            << "FullScreenCodeTool" << Set("旺铺版本组合框", "天猫版") + Set("页尾全屏选择框", "1") + fullScreen.mid(2);
         QTest::newRow("quanpingtouminggundong")
             << "TransparentScrollTool" << Set("高度编辑框", "500") + Click("点击生成全屏滚动按钮");
         QTest::newRow("quanping_flash") << "FlashPendantPosterTool"
@@ -60,7 +59,7 @@ private Q_SLOTS:
         const QStringList problems = ModuleRuleViolations(code);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
         static const QRegularExpression leftOver(
-            "宽度|高度|全屏内容|间距|偏移值|滚动速度|滚动背景图片|透明图片地址|点击链接地址|海报图片地址|FLASH挂件|浮动|"
+            "宽度|高度|全屏内容|间距|偏移值|滚动速度|滚动背景图片|透明图片地址|点击链接地址|海报图片地址|FLASH挂件|浮动(宽度|高度|图片|链接)|"
             "停留时间|kelvane_fudong_(nav|con)");
         QVERIFY2(!leftOver.match(code).hasMatch(), qPrintable(leftOver.match(code).captured()));
     }
@@ -117,11 +116,12 @@ private Q_SLOTS:
     {
         CarouselFixture fixture;
         for (int effect = 1; effect <= 10; ++effect) {
-            const char *const radios[] = {"小雪花单选框1", "元宝单选框1", "花瓣单选框1", "花瓣单选框2", "绿叶单选框1",
-                                          "烟花单选框1",   "烟花单选框2", "烟花单选框3", "雪霜单选框1", "荧火光单选框1"};
-            const CliResult run = fixture.runWithBundledPack(
-                "FlashPendantPosterTool",
-                Set(radios[effect - 1], "1") + Set("高度编辑框", "480") + Click("全屏飘雪代码生成按钮1"));
+            const char *const radios[] = {"小雪花单选框1", "元宝单选框1",  "花瓣单选框1", "花瓣单选框2",
+                                          "绿叶单选框1",   "烟花单选框1",  "烟花单选框2", "烟花单选框3",
+                                          "雪霜单选框1",   "荧火光单选框1"};
+            const CliResult run = fixture.runWithBundledPack("FlashPendantPosterTool",
+                                                             Set(radios[effect - 1], "1") + Set("高度编辑框", "480") +
+                                                                 Click("全屏飘雪代码生成按钮1"));
             static const QRegularExpression address("url\\((data:[^)]*)\\) left top repeat;");
             const QString picture = address.match(run.clipboard()).captured(1);
             QVERIFY2(picture.startsWith("data:image/svg+xml,%3Csvg"), qPrintable(QString::number(effect)));

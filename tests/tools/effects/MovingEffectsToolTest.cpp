@@ -69,7 +69,8 @@ private Q_SLOTS:
         QTest::newRow("left to right, then top to bottom: a second generation from the untouched template")
             << Set("从左到右单选框", "1") + scroll("1", "2", "3", "a") + Set("从上到下单选框", "1") +
                    scroll("4", "5", "6", "b")
-            << QStringList{marquee("1", "2", "3", "right", "scroll", "a"), marquee("4", "5", "6", "down", "scroll", "b")}
+            << QStringList{marquee("1", "2", "3", "right", "scroll", "a"),
+                           marquee("4", "5", "6", "down", "scroll", "b")}
             << QStringList{success, success} << "点击生成图文滚动按钮" << QStringList{};
         QTest::newRow("0.5 counts as 0 and is refused")
             << scroll("500", "30", "0.5", "a") + Dump({"滚动速度编辑框"}) << QStringList{}
@@ -178,20 +179,19 @@ private Q_SLOTS:
         QTest::newRow("width") << Set("高度编辑框", "1") + Set("宽度编辑框", "") + Click(button) << QStringList{}
                                << QStringList{Shown("请输入宽度")} << "宽度编辑框" << QStringList{};
         QTest::newRow("background") << Set("高度编辑框", "1") + Set("滚动背景图片编辑框", "") + Click(button)
-                                    << QStringList{} << QStringList{Shown("请输入滚动背景图片")}
-                                    << "滚动背景图片编辑框" << QStringList{};
+                                    << QStringList{} << QStringList{Shown("请输入滚动背景图片")} << "滚动背景图片编辑框"
+                                    << QStringList{};
         QTest::newRow("top picture") << Set("高度编辑框", "1") + Set("顶层透明图片编辑框", "") + Click(button)
                                      << QStringList{} << QStringList{Shown("请输入顶层透明图片")}
                                      << "顶层透明图片编辑框" << QStringList{};
-        QTest::newRow("link") << Set("高度编辑框", "1") + Set("点击链接地址编辑框", "") + Click(button)
-                              << QStringList{} << QStringList{Shown("请输入点击链接地址")} << "点击链接地址编辑框"
-                              << QStringList{};
+        QTest::newRow("link") << Set("高度编辑框", "1") + Set("点击链接地址编辑框", "") + Click(button) << QStringList{}
+                              << QStringList{Shown("请输入点击链接地址")} << "点击链接地址编辑框" << QStringList{};
         QTest::newRow("clear empties the height and the addresses")
             << Set("高度编辑框", "1") + Click("清空代码按钮") +
                    Dump({"高度编辑框", "宽度编辑框", "滚动背景图片编辑框", "顶层透明图片编辑框", "点击链接地址编辑框"})
             << QStringList{} << QStringList{} << "高度编辑框"
-            << QStringList{"高度编辑框=", "宽度编辑框=1920", "滚动背景图片编辑框=", "顶层透明图片编辑框=",
-                           "点击链接地址编辑框="};
+            << QStringList{"高度编辑框=", "宽度编辑框=1920",
+                           "滚动背景图片编辑框=", "顶层透明图片编辑框=", "点击链接地址编辑框="};
     }
     void transparentScrollChecksAndClear() { CompareToolRun("TransparentScrollTool"); }
 
@@ -200,8 +200,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QStringList>("steps");
         QTest::newRow("floating") << "FloatingCodeTool" << floatingFilled() + Click("点击生成自动浮动按钮");
-        QTest::newRow("transparent scroll") << "TransparentScrollTool"
-                                            << Set("高度编辑框", "500") + Click("点击生成全屏滚动按钮");
+        QTest::newRow("transparent scroll")
+            << "TransparentScrollTool" << Set("高度编辑框", "500") + Click("点击生成全屏滚动按钮");
     }
     void missingTemplatesCopyNothing()
     {

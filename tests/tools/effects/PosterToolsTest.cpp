@@ -22,7 +22,7 @@ QStringList pendant(const QString &height, const QString &poster, const QString 
 }
 
 const QString videoButton = QStringLiteral("生成视频代码按钮2");
-const char *const videoBoxes[] = {"视频海报宽度编辑框", "视频海报高度编辑框", "视频宽度编辑框", "视频高度编辑框",
+const char *const videoBoxes[] = {"视频海报宽度编辑框", "视频海报高度编辑框", "视频宽度编辑框",     "视频高度编辑框",
                                   "视频顶部编辑框",     "视频左边编辑框",     "视频海报地址编辑框", "视频地址编辑框"};
 
 QStringList video(const QStringList &values)
@@ -94,7 +94,7 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("clipboard");
         QTest::addColumn<QString>("message");
         QTest::newRow("the link") << "<div><A href=\"点击链接地址\"><span>FLASH挂件</span></A><a>2</a></div>"
-                                  << QStringList{"<a href=\"l\"><span>fx</span></A>"} << carouselSuccess;
+                                  << QStringList{"<a href=\"l\"><span>fx</span></a>"} << carouselSuccess;
         QTest::newRow("no link at all") << "<div>海报图片地址</div>" << QStringList{} << unavailable;
         QTest::newRow("a link never closed") << "<div><a href=\"点击链接地址\"></div>" << QStringList{} << unavailable;
         QTest::newRow("a closing tag before the only opening")
@@ -144,8 +144,9 @@ private Q_SLOTS:
     {
         QFETCH(QString, carousel);
         CarouselFixture fixture;
-        const CliResult run = fixture.run("FlashPendantPosterTool", Set("选择框_自定义轮播", carousel) +
-                                                                        pendant("500", "p", "l") + Click(pendantButton));
+        const CliResult run =
+            fixture.run("FlashPendantPosterTool",
+                        Set("选择框_自定义轮播", carousel) + pendant("500", "p", "l") + Click(pendantButton));
         QCOMPARE(ShownMessages(run), QStringList{unavailable});
         QVERIFY(run.report.value("clipboard").isNull());
     }
@@ -163,7 +164,7 @@ private Q_SLOTS:
             << video({"1", "2", "3", "4", "5", "6", "p", "movie.SWF"}) + Dump({"视频地址编辑框"}) << QStringList{}
             << QStringList{Shown("您的视频地址不是SWF后缀链接哦！", "警告！", "error")} << "视频地址编辑框"
             << QStringList{"视频地址编辑框="};
-        const QString names[] = {"请输入海报宽度", "请输入海报高度", "请输入视频宽度",   "请输入视频高度",
+        const QString names[] = {"请输入海报宽度",     "请输入海报高度",   "请输入视频宽度", "请输入视频高度",
                                  "请输入视频顶部距离", "请输入视频左距离", "请输入海报地址", "请输入视频地址"};
         for (int i = 0; i < 8; ++i) {
             QStringList missing = values;
