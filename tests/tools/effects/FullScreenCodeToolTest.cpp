@@ -79,8 +79,7 @@ private Q_SLOTS:
         QTest::newRow("warning each time the footer is ticked")
             << Set("页尾全屏选择框", "1") + Set("宽度编辑框", "950") + Set("页尾全屏选择框", "0") +
                    Set("页尾全屏选择框", "1") + Dump({"宽度编辑框"})
-            << QStringList{} << QStringList{footerWarning, footerWarning} << "页尾全屏选择框"
-            << QStringList{"宽度编辑框="};
+            << QStringList{} << QStringList{footerWarning, footerWarning} << "宽度编辑框" << QStringList{"宽度编辑框="};
         QTest::newRow("Tmall footer: width 1920, its own template")
             << Set("旺铺版本组合框", "天猫版") + Set("页尾全屏选择框", "1") + Set("高度编辑框", "300") +
                    Set("全屏代码内容编辑框", "<u>") + Click(generateButton) + Dump({"宽度编辑框"})

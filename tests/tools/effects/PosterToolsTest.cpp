@@ -1,6 +1,7 @@
 #include "support/ToolRun.h"
 #include "tools/carousels/CarouselFixture.h"
 
+#include <QJsonArray>
 #include <QTest>
 
 using namespace kelvane::testing;

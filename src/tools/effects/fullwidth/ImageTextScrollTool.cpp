@@ -55,10 +55,9 @@ ImageTextScrollTool::ImageTextScrollTool()
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(strip);
     layout->addWidget(form::group(QStringLiteral("滚动设置"), settings));
-    layout->addLayout(
-        form::row({form::group(QStringLiteral("滚动方式"), form::row({m_modes[0], m_modes[1], m_modes[2]})),
-                   form::group(QStringLiteral("滚动方向"),
-                               form::row({m_directions[0], m_directions[1], m_directions[2], m_directions[3]}))}));
+    layout->addWidget(form::group(QStringLiteral("滚动方式"), form::row({m_modes[0], m_modes[1], m_modes[2]})));
+    layout->addWidget(form::group(QStringLiteral("滚动方向"),
+                                  form::row({m_directions[0], m_directions[1], m_directions[2], m_directions[3]})));
     layout->addWidget(form::label(QStringLiteral("滚动内容放这里↓（HTML代码或纯文字）")));
     layout->addWidget(m_content, 1);
     layout->addLayout(

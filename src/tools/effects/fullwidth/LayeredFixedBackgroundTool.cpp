@@ -57,8 +57,8 @@ LayeredFixedBackgroundTool::LayeredFixedBackgroundTool()
     tutorial->setObjectName(QStringLiteral("多层固定背景超级链接框1"));
 
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(form::row({form::label(QStringLiteral("旺铺版本")), m_edition, form::Item::stretch(), m_counts[0],
-                                 m_counts[1], m_counts[2], m_counts[3]}));
+    layout->addLayout(form::row({form::label(QStringLiteral("旺铺版本")), m_edition, form::Item::stretch()}));
+    layout->addLayout(form::row({m_counts[0], m_counts[1], m_counts[2], m_counts[3], form::Item::stretch()}));
     layout->addLayout(screens, 1);
     layout->addLayout(form::row({form::group(QStringLiteral("使用说明"), form::row({sample, tutorial})),
                                  form::Item::stretch(), generate, clear}));

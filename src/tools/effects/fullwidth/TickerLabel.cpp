@@ -4,6 +4,7 @@ namespace kelvane::fullwidth {
 
 TickerLabel::TickerLabel(const QString &text, int width, QWidget *strip)
     : QLabel(text, strip)
+    , m_timer(this)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     resize(width, sizeHint().height());
