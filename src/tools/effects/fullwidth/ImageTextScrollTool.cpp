@@ -53,6 +53,7 @@ ImageTextScrollTool::ImageTextScrollTool()
     settings->addLayout(form::row({m_speed, form::label(px)}), 0, 5);
 
     auto *layout = new QVBoxLayout(this);
+    layout->setSpacing(4);
     layout->addWidget(strip);
     layout->addWidget(form::group(QStringLiteral("滚动设置"), settings));
     layout->addWidget(form::group(QStringLiteral("滚动方式"), form::row({m_modes[0], m_modes[1], m_modes[2]})));

@@ -97,8 +97,10 @@ QWidget *LayeredFixedBackgroundTool::screenGroup(int screen)
     fields->addLayout(form::row({boxes.height, form::label(QStringLiteral("px"))}), 1, 1);
     fields->addWidget(form::label(QStringLiteral("固定背景")), 2, 0);
     fields->addWidget(boxes.background, 2, 1);
-    auto *column =
-        form::column({fields, form::label(QStringLiteral("内容放这里↓（HTML代码或PNG图片）")), boxes.content});
+    // Two screens side by side: the caption wraps rather than widen the window.
+    auto *contentCaption = form::label(QStringLiteral("内容放这里↓（HTML代码或PNG图片）"));
+    contentCaption->setWordWrap(true);
+    auto *column = form::column({fields, contentCaption, boxes.content});
     return form::group(layered_background::ScreenName(screen), column);
 }
 
