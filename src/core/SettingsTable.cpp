@@ -49,6 +49,9 @@ std::span<const SettingDefinition *const> AllSettings()
         &AlibabaDomain,
         &ImageCdnDomain,
         &LazyLoadPlaceholderUrl,
+        &TemplateMaxBodyBytes,
+        &PageMaxBodyBytes,
+        &PictureMaxBodyBytes,
     };
     return all;
 }

@@ -106,7 +106,11 @@ HttpResult Http::request(const QString &url, const QByteArray &method, const QBy
 
 QString Http::getText(const QString &url)
 {
-    const HttpResult result = request(url);
+    HttpCall call;
+    call.url = url;
+    call.browserHeaders = true;
+    call.maxBody = ProgramSettings().number(setting::PageMaxBodyBytes);
+    const HttpResult result = fetch(call);
     return DecodeIncoming(result.body, result.contentType);
 }
 
@@ -114,8 +118,17 @@ QString Http::getPage(const QString &url)
 {
     HttpCall call;
     call.url = url;
+    call.maxBody = ProgramSettings().number(setting::PageMaxBodyBytes);
     const HttpResult result = fetch(call);
     return DecodeIncoming(result.body, result.contentType);
+}
+
+QByteArray Http::getPicture(const QString &url)
+{
+    HttpCall call;
+    call.url = url;
+    call.maxBody = ProgramSettings().number(setting::PictureMaxBodyBytes);
+    return fetch(call).body;
 }
 
 HttpResult QtHttp::fetch(const HttpCall &call)
@@ -127,7 +140,9 @@ HttpResult QtHttp::fetch(const HttpCall &call)
         return result;
 
     const qint64 timeoutMs = std::max<qint64>(1, ProgramSettings().number(setting::HttpTimeoutSeconds)) * 1000;
-    const qint64 maxBody = std::max<qint64>(0, ProgramSettings().number(setting::HttpMaxBodyBytes));
+    qint64 maxBody = std::max<qint64>(0, ProgramSettings().number(setting::HttpMaxBodyBytes));
+    if (call.maxBody > 0)
+        maxBody = std::min(maxBody, call.maxBody);
 
     // A background run whose window has gone wants no answer any more.
     const std::stop_token stop = CurrentStopToken();

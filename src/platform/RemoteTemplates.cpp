@@ -17,13 +17,17 @@ QUrl TemplateServerAddress(const QString &folder, const QString &file)
 QString FetchRemoteTemplate(const QString &folder, const QString &file)
 {
     const QUrl address = TemplateServerAddress(folder, file);
+    const qint64 maxBytes = ProgramSettings().number(setting::TemplateMaxBodyBytes);
     const QString localPath = LocalPathOf(address);
     if (!localPath.isEmpty()) {
         QFile local(localPath);
-        return local.open(QIODevice::ReadOnly) ? DecodeIncoming(local.readAll()) : QString();
+        if (!local.open(QIODevice::ReadOnly) || local.size() > maxBytes)
+            return {};
+        return DecodeIncoming(local.read(maxBytes));
     }
     HttpCall call;
     call.url = address.toString();
+    call.maxBody = maxBytes;
     const HttpResult result = Services::http().fetch(call);
     return DecodeIncoming(result.body, result.contentType);
 }

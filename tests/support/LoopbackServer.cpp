@@ -97,7 +97,8 @@ private:
             streamMore();
             return;
         }
-        head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n\r\n";
+        const qint64 length = response.declaredLength >= 0 ? response.declaredLength : response.body.size();
+        head += "Content-Length: " + QByteArray::number(length) + "\r\n\r\n";
         m_socket->write(head + response.body);
         m_socket->disconnectFromHost();
     }

@@ -21,8 +21,8 @@ public:
 
     // Writes every key with its value (absent values as empty text), creating "数据保存" when it is missing.
     Outcome save(const QString &dataFolder, const QHash<QString, QString> &values) const;
-    // Every key's value, an absent key as empty text; NoSavedData when there is no file, Failed when the file
-    // is there but cannot be read.
+    // Every key's value, an absent key as empty text; NoSavedData when there is no file or it has no section of
+    // the tool, Failed when the file is there but cannot be read.
     Outcome load(const QString &dataFolder, QHash<QString, QString> &values) const;
 
 private:

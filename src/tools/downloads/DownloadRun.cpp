@@ -17,13 +17,7 @@ QString FailureNote(int failed)
     return QStringLiteral("（其中%1张下载失败）").arg(failed);
 }
 
-QString FetchPage(const QString &url)
-{
-    HttpCall call;
-    call.url = url;
-    const HttpResult result = Services::http().fetch(call);
-    return DecodeIncoming(result.body, result.contentType);
-}
+QString FetchPage(const QString &url) { return Services::http().getPage(url); }
 
 DownloadRun::DownloadRun(RunContext &context, QLineEdit *folderBox, QProgressBar *progress)
     : m_context(context)
@@ -41,7 +35,7 @@ void DownloadRun::expectPictures(int count)
 
 bool DownloadRun::savePicture(const QString &address, const QString &fileName)
 {
-    const QByteArray bytes = Services::http().get(address);
+    const QByteArray bytes = Services::http().getPicture(address);
     const bool saved = !bytes.isEmpty() && write(fileName, bytes);
     ++(saved ? m_tally.saved : m_tally.failed);
     showCount();
