@@ -19,12 +19,6 @@ QString writeFile(const QByteArray &bytes)
     return path;
 }
 
-void checkRead(const QString &value, const char *what)
-{
-    if (GbkByteCount(value) > IniFile::MaxValueBytes)
-        Fail("IniFile", QStringLiteral("%1 read more than the value limit").arg(QLatin1String(what)));
-}
-
 }  // namespace
 
 // A settings file of any bytes reads without harm; a value written then read comes back equal, and the other
@@ -43,17 +37,14 @@ void FuzzIniFile(const std::uint8_t *data, std::size_t size)
 
     IniFile file(path);
     const QString otherBefore = file.value(section, otherKey);
-    checkRead(otherBefore, "an existing value");
-    checkRead(file.value(section, key), "an existing value");
+    file.value(section, key);
 
     file.setValue(section, key, value);
     if (!file.save())
         Fail("IniFile", QStringLiteral("could not save"));
     const IniFile reread(path);
     const QString back = reread.value(section, key);
-    checkRead(back, "the written value");
-    const bool fits = GbkByteCount(value) <= IniFile::MaxValueBytes;
-    if (fits ? back != value : !value.startsWith(back))
+    if (back != value)
         Fail("IniFile", QStringLiteral("wrote \"%1\", read \"%2\"").arg(value.left(100), back.left(100)));
     if (otherKey.compare(key, Qt::CaseInsensitive) != 0 && reread.value(section, otherKey) != otherBefore)
         Fail("IniFile", QStringLiteral("writing %1 changed %2").arg(key, otherKey));

@@ -1,5 +1,7 @@
 #include "SettingsTable.h"
 
+#include "BodyCapSettings.h"
+
 namespace kelvane {
 
 std::span<const SettingDefinition *const> AllSettings()

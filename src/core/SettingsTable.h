@@ -53,13 +53,6 @@ inline constexpr NumberSetting HttpTimeoutSeconds{
     {"HttpTimeoutSeconds", "30", "A transfer that receives nothing for this many seconds fails."}};
 inline constexpr NumberSetting HttpMaxBodyBytes{
     {"HttpMaxBodyBytes", "268435456", "A response body larger than this many bytes fails (256 MiB)."}};
-// Tighter caps per purpose: nothing legitimate comes near them, and a runaway answer fails early.
-inline constexpr NumberSetting TemplateMaxBodyBytes{
-    {"TemplateMaxBodyBytes", "4194304", "A template larger than this many bytes fails to load (4 MiB)."}};
-inline constexpr NumberSetting PageMaxBodyBytes{
-    {"PageMaxBodyBytes", "16777216", "A marketplace page larger than this many bytes fails to load (16 MiB)."}};
-inline constexpr NumberSetting PictureMaxBodyBytes{
-    {"PictureMaxBodyBytes", "67108864", "A picture larger than this many bytes fails to download (64 MiB)."}};
 inline constexpr TextSetting HttpProxy{
     {"HttpProxy", "", "HTTP proxy that every fetch goes through, as host:port; empty: direct connections."}};
 

@@ -6,8 +6,7 @@
 namespace kelvane {
 
 // Bytes that come into the program (template server, marketplace pages, INI files): the charset that the
-// Content-Type names when the bytes are valid in it; otherwise UTF-8 when the bytes are valid UTF-8; otherwise
-// GB18030, a superset of GBK.
+// Content-Type names; otherwise UTF-8 when the bytes are valid UTF-8; otherwise GB18030, a superset of GBK.
 QString DecodeIncoming(const QByteArray &bytes, const QByteArray &contentType = {});
 
 // Bytes for files that are GBK by definition: GB18030 writes GBK characters as GBK bytes and loses no other.

@@ -1,5 +1,6 @@
 #include "Http.h"
 
+#include "BodyCaps.h"
 #include "StopRequest.h"
 #include "core/Settings.h"
 #include "core/TextCodec.h"
@@ -106,29 +107,18 @@ HttpResult Http::request(const QString &url, const QByteArray &method, const QBy
 
 QString Http::getText(const QString &url)
 {
-    HttpCall call;
-    call.url = url;
-    call.browserHeaders = true;
-    call.maxBody = ProgramSettings().number(setting::PageMaxBodyBytes);
-    const HttpResult result = fetch(call);
+    const PurposeCap cap(BodyPurpose::Page);
+    const HttpResult result = request(url);
     return DecodeIncoming(result.body, result.contentType);
 }
 
 QString Http::getPage(const QString &url)
 {
+    const PurposeCap cap(BodyPurpose::Page);
     HttpCall call;
     call.url = url;
-    call.maxBody = ProgramSettings().number(setting::PageMaxBodyBytes);
     const HttpResult result = fetch(call);
     return DecodeIncoming(result.body, result.contentType);
-}
-
-QByteArray Http::getPicture(const QString &url)
-{
-    HttpCall call;
-    call.url = url;
-    call.maxBody = ProgramSettings().number(setting::PictureMaxBodyBytes);
-    return fetch(call).body;
 }
 
 HttpResult QtHttp::fetch(const HttpCall &call)
@@ -141,8 +131,8 @@ HttpResult QtHttp::fetch(const HttpCall &call)
 
     const qint64 timeoutMs = std::max<qint64>(1, ProgramSettings().number(setting::HttpTimeoutSeconds)) * 1000;
     qint64 maxBody = std::max<qint64>(0, ProgramSettings().number(setting::HttpMaxBodyBytes));
-    if (call.maxBody > 0)
-        maxBody = std::min(maxBody, call.maxBody);
+    if (const qint64 purposeCap = PurposeCap::current(); purposeCap > 0)
+        maxBody = std::min(maxBody, purposeCap);
 
     // A background run whose window has gone wants no answer any more.
     const std::stop_token stop = CurrentStopToken();

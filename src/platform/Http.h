@@ -13,8 +13,6 @@ struct HttpCall {
     QString cookies;          // "name=value; name=value" sent with the request
     QStringList headerLines;  // "Name: value", each replacing a default header of the same name
     bool browserHeaders = false;
-    // The body cap of the call's purpose (a template, a page, a picture); 0: only the general cap applies.
-    qint64 maxBody = 0;
 };
 
 struct HttpResult {
@@ -37,12 +35,10 @@ public:
     // HttpRequest: GET or POST with browser-like headers, cookies in and out, redirects followed.
     HttpResult request(const QString &url, const QByteArray &method = "GET", const QByteArray &body = {},
                        const QString &cookies = {}, const QStringList &headerLines = {});
-    // HttpGetText: HttpRequest with GET and nothing else, the body as text, under the page cap.
+    // HttpGetText: HttpRequest with GET and nothing else, the body as text.
     QString getText(const QString &url);
-    // HttpGet with the body taken as text, under the page cap: a marketplace page read for an identifier.
+    // HttpGet with the body taken as text: a marketplace page read for an identifier.
     QString getPage(const QString &url);
-    // HttpGet under the picture cap.
-    QByteArray getPicture(const QString &url);
 };
 
 // On QNetworkAccessManager, with the timeout and body cap of the settings.

@@ -1,5 +1,6 @@
 #include "RemoteTemplates.h"
 
+#include "BodyCaps.h"
 #include "Services.h"
 #include "core/Settings.h"
 #include "core/TemplateAddress.h"
@@ -17,7 +18,8 @@ QUrl TemplateServerAddress(const QString &folder, const QString &file)
 QString FetchRemoteTemplate(const QString &folder, const QString &file)
 {
     const QUrl address = TemplateServerAddress(folder, file);
-    const qint64 maxBytes = ProgramSettings().number(setting::TemplateMaxBodyBytes);
+    const PurposeCap cap(BodyPurpose::Template);
+    const qint64 maxBytes = BodyCap(BodyPurpose::Template);
     const QString localPath = LocalPathOf(address);
     if (!localPath.isEmpty()) {
         QFile local(localPath);
@@ -27,7 +29,6 @@ QString FetchRemoteTemplate(const QString &folder, const QString &file)
     }
     HttpCall call;
     call.url = address.toString();
-    call.maxBody = maxBytes;
     const HttpResult result = Services::http().fetch(call);
     return DecodeIncoming(result.body, result.contentType);
 }

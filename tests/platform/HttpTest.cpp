@@ -1,7 +1,9 @@
 #include "platform/Http.h"
 
+#include "core/BodyCapSettings.h"
 #include "core/Settings.h"
 #include "core/TextCodec.h"
+#include "platform/BodyCaps.h"
 #include "support/LoopbackServer.h"
 
 #include <QTcpServer>
@@ -166,7 +168,7 @@ private Q_SLOTS:
         QCOMPARE(m_http.get(m_server->url("/fits")).size(), qsizetype(1024 * 1024));
     }
 
-    // Templates, pages and pictures each have their own, tighter cap; the general cap stays for everything else.
+    // Pages and pictures each have their own, tighter cap; the general cap stays for everything else.
     void eachPurposeHasItsOwnCap_data()
     {
         QTest::addColumn<QString>("fetch");
@@ -203,9 +205,10 @@ private Q_SLOTS:
             received = m_http.getPage(address).size();
         else if (fetch == "text")
             received = m_http.getText(address).size();
-        else if (fetch == "picture")
-            received = m_http.getPicture(address).size();
-        else
+        else if (fetch == "picture") {
+            const PurposeCap cap(BodyPurpose::Picture);
+            received = m_http.get(address).size();
+        } else
             received = m_http.get(address).size();
         QCOMPARE(received, fits ? qsizetype(bytes) : 0);
     }
@@ -213,8 +216,7 @@ private Q_SLOTS:
     // A connection that closes before the promised length is a failed fetch, not a shorter page.
     void bodyThatStopsShortFails()
     {
-        LoopbackServer::Response cut{200, "<html>half a pa"};
-        cut.declaredLength = 4096;
+        const LoopbackServer::Response cut{200, "<html>half a pa", {{"Content-Length", "4096"}}};
         m_server->setRoute("/cut", cut);
         const HttpResult result = m_http.request(m_server->url("/cut"));
         QVERIFY(!result.ok);

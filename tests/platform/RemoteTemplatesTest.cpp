@@ -1,5 +1,6 @@
 #include "platform/RemoteTemplates.h"
 
+#include "core/BodyCapSettings.h"
 #include "core/Settings.h"
 #include "support/LoopbackServer.h"
 #include "support/ModuleRules.h"

@@ -64,7 +64,7 @@ LoopbackServer::Response faulty(const QString &fault)
         response.body = "<html>Not Found</html>";
     } else if (fault == "short") {
         response.body = "宽度|高度|图片1";
-        response.declaredLength = 4096;
+        response.headers = {{"Content-Length", "4096"}};
     } else if (fault == "stall") {
         response.stall = true;
     } else if (fault == "huge") {

@@ -23,7 +23,6 @@ public:
         QList<QPair<QByteArray, QByteArray>> headers;  // e.g. Location, Set-Cookie, Content-Type
         bool stall = false;                            // answer nothing, keep the connection open
         qint64 streamBytes = 0;                        // send this many bytes of body, without Content-Length
-        qint64 declaredLength = -1;                    // Content-Length to send instead (a body that stops short)
     };
     struct Request {
         QByteArray method;
