@@ -1,5 +1,7 @@
 #include "SettingsTable.h"
 
+#include "BodyCapSettings.h"
+
 namespace kelvane {
 
 std::span<const SettingDefinition *const> AllSettings()
@@ -49,6 +51,9 @@ std::span<const SettingDefinition *const> AllSettings()
         &AlibabaDomain,
         &ImageCdnDomain,
         &LazyLoadPlaceholderUrl,
+        &TemplateMaxBodyBytes,
+        &PageMaxBodyBytes,
+        &PictureMaxBodyBytes,
         &LayeredBackgroundSampleUrl,
         &FloatingSamplePictures,
         &FloatingSampleUrl,

@@ -1,5 +1,6 @@
 #include "platform/RemoteTemplates.h"
 
+#include "core/BodyCapSettings.h"
 #include "core/Settings.h"
 #include "support/LoopbackServer.h"
 #include "support/ModuleRules.h"
@@ -139,6 +140,26 @@ private Q_SLOTS:
         QCOMPARE(FetchRemoteTemplate("1.9", "t.txt"), QString("速度"));
         ProgramSettings().set(setting::TemplateServer, QUrl::fromLocalFile(dir.path()).toString());
         QCOMPARE(FetchRemoteTemplate("1.9", "t.txt"), QString("速度"));
+    }
+
+    // A template over its cap is no template, whether served or read from a folder.
+    void templateOverItsCapGivesEmptyText()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath("ruanjian/2.2"));
+        for (const auto &[name, size] : {std::pair{"fits.txt", 4096}, std::pair{"over.txt", 4097}}) {
+            QFile file(dir.filePath(QStringLiteral("ruanjian/2.2/") + name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(size, 'a'));
+        }
+        ProgramSettings().set(setting::TemplateMaxBodyBytes, "4096");
+        LoopbackServer server;
+        server.serveFolder(dir.path());
+        for (const QString &base : {server.baseUrl() + "/", dir.path()}) {
+            ProgramSettings().set(setting::TemplateServer, base);
+            QCOMPARE(FetchRemoteTemplate("2.2", "fits.txt").size(), qsizetype(4096));
+            QCOMPARE(FetchRemoteTemplate("2.2", "over.txt"), QString());
+        }
     }
 
     void unreachableServerGivesEmptyText()

@@ -1,7 +1,6 @@
 #include "FlashPendantPosterTool.h"
 
 #include "core/Settings.h"
-#include "core/SuccessMessages.h"
 #include "platform/RemoteTemplates.h"
 #include "toolkit/Conventions.h"
 #include "toolkit/Form.h"
@@ -16,6 +15,13 @@
 #include <QRadioButton>
 
 namespace kelvane {
+namespace {
+
+// Where the code goes: a custom module of its own, or a slide of the custom carousel.
+const Message moduleCopied{QStringLiteral("将代码粘贴到自定义模块吧！"), QStringLiteral("复制成功！")};
+const Message slideCopied{QStringLiteral("将代码粘贴到自定义轮播功能吧！"), QStringLiteral("复制成功！")};
+
+}  // namespace
 
 using namespace flash_pendant;
 
@@ -77,8 +83,7 @@ void FlashPendantPosterTool::generate()
 {
     const PendantInputs inputs{m_size.size(), m_poster->text(), m_link->text(), EffectAddress(chosenEffect()),
                                m_carousel->isChecked()};
-    present(flash_pendant::Generate(inputs, m_fetch),
-            inputs.carousel ? success::FlashPendant : success::FlashPendantModule);
+    present(flash_pendant::Generate(inputs, m_fetch), inputs.carousel ? slideCopied : moduleCopied);
 }
 
 }  // namespace kelvane

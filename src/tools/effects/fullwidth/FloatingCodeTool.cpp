@@ -2,7 +2,6 @@
 
 #include "core/RandomClassName.h"
 #include "core/Settings.h"
-#include "core/SuccessMessages.h"
 #include "platform/RemoteTemplates.h"
 #include "toolkit/ClickableLabel.h"
 #include "toolkit/Conventions.h"
@@ -18,6 +17,12 @@
 #include <QRegularExpression>
 
 namespace kelvane {
+namespace {
+
+const Message floatingCopied{QStringLiteral("放到店铺看看吧！\r\n注意:此效果仅限淘宝！"),
+                             QStringLiteral("生成并复制成功！")};
+
+}  // namespace
 
 using namespace floating;
 
@@ -71,7 +76,7 @@ void FloatingCodeTool::generate()
         inputs.pictures.append(m_pictures[i]->text());
         inputs.links.append(m_links[i]->text());
     }
-    present(floating::Generate(inputs, m_fetch, ProgramRandom()), success::FloatingCode);
+    present(floating::Generate(inputs, m_fetch, ProgramRandom()), floatingCopied);
 }
 
 }  // namespace kelvane

@@ -1,7 +1,6 @@
 #include "FullScreenCodeTool.h"
 
 #include "FullScreenCode.h"
-#include "core/SuccessMessages.h"
 #include "platform/RemoteTemplates.h"
 #include "platform/Services.h"
 #include "toolkit/Conventions.h"
@@ -18,6 +17,11 @@
 #include <QPushButton>
 
 namespace kelvane {
+namespace {
+
+const Message codeCopied{QStringLiteral("生成代码并复制成功！快CTRL+V粘贴到店铺吧！")};
+
+}  // namespace
 
 FullScreenCodeTool::FullScreenCodeTool()
     : ToolWindow(QStringLiteral("天猫淘宝通用全屏代码"), {620, 381})
@@ -85,7 +89,7 @@ void FullScreenCodeTool::footerClicked(bool ticked)
 void FullScreenCodeTool::generate()
 {
     const full_screen::FullScreenInputs inputs{m_size.size(), m_footer->isChecked(), m_content->toPlainText()};
-    present(full_screen::Generate(inputs, m_fetch), success::CodeGeneratedPasteIntoShop);
+    present(full_screen::Generate(inputs, m_fetch), codeCopied);
 }
 
 }  // namespace kelvane

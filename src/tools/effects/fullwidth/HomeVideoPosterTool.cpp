@@ -2,7 +2,6 @@
 
 #include "HomeVideoCode.h"
 #include "core/Settings.h"
-#include "core/SuccessMessages.h"
 #include "toolkit/Conventions.h"
 #include "toolkit/Form.h"
 
@@ -16,6 +15,8 @@
 
 namespace kelvane {
 namespace {
+
+const Message videoCopied{QStringLiteral("生成并复制成功！快CTRL+V粘贴到店铺吧！")};
 
 using namespace home_video;
 
@@ -66,7 +67,7 @@ HomeVideoPosterTool::HomeVideoPosterTool()
         {form::label(QStringLiteral("支持天猫淘宝首页海报视频！")), form::Item::stretch(), upload, generate, clear}));
 
     connect(generate, &QPushButton::clicked, this,
-            [this] { present(home_video::Generate(m_template, m_inputs.values()), success::GeneratedPasteIntoShop); });
+            [this] { present(home_video::Generate(m_template, m_inputs.values()), videoCopied); });
     connect(clear, &QPushButton::clicked, this, [this] { m_inputs.clear(); });
     connect(upload, &QPushButton::clicked, this, [] { OpenAddress(ProgramSettings().text(setting::VideoUploadSite)); });
     setFirstFocus(m_inputs.first());

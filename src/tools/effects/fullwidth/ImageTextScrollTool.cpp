@@ -1,9 +1,9 @@
 #include "ImageTextScrollTool.h"
 
 #include "TickerLabel.h"
-#include "core/SuccessMessages.h"
 #include "toolkit/Form.h"
 #include "toolkit/Inputs.h"
+#include "toolkit/SuccessMessages.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -85,7 +85,7 @@ void ImageTextScrollTool::generate()
             inputs.direction = directions[i];
     }
     inputs.content = m_content->toPlainText();
-    present(image_text_scroll::Generate(m_template, inputs), success::ImageTextScroll);
+    present(image_text_scroll::Generate(m_template, inputs), success::SeeItInShop);
 }
 
 }  // namespace kelvane

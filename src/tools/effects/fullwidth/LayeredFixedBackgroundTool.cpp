@@ -1,13 +1,13 @@
 #include "LayeredFixedBackgroundTool.h"
 
 #include "core/Settings.h"
-#include "core/SuccessMessages.h"
 #include "platform/Services.h"
 #include "toolkit/ClickableLabel.h"
 #include "toolkit/Conventions.h"
 #include "toolkit/FlashingLinkLabel.h"
 #include "toolkit/Form.h"
 #include "toolkit/Inputs.h"
+#include "toolkit/SuccessMessages.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -136,7 +136,7 @@ void LayeredFixedBackgroundTool::generate()
     }
     present(
         layered_background::Generate(m_templates[count - 1], ShopEditionFromText(m_edition->currentText()), screens),
-        success::ImageTextScroll);  // the same words as the image-text scroll
+        success::SeeItInShop);
 }
 
 }  // namespace kelvane

@@ -2,7 +2,6 @@
 
 #include "TransparentScrollCode.h"
 #include "core/Settings.h"
-#include "core/SuccessMessages.h"
 #include "platform/RemoteTemplates.h"
 #include "toolkit/ClickableLabel.h"
 #include "toolkit/Conventions.h"
@@ -17,6 +16,11 @@
 #include <QPushButton>
 
 namespace kelvane {
+namespace {
+
+const Message generated{QStringLiteral("生成并复制成功！")};
+
+}  // namespace
 
 using namespace transparent_scroll;
 
@@ -69,7 +73,7 @@ void TransparentScrollTool::generate()
 {
     const ScrollInputs inputs{m_size.size(),        m_speed->text(),      m_newWindow->isChecked(),
                               m_background->text(), m_topPicture->text(), m_link->text()};
-    present(transparent_scroll::Generate(inputs, m_fetch), success::Generated);
+    present(transparent_scroll::Generate(inputs, m_fetch), generated);
 }
 
 }  // namespace kelvane
