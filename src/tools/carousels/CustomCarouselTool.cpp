@@ -33,6 +33,9 @@ CustomCarouselTool::CustomCarouselTool()
     slideArea()->addWidget(buildSlideEditor(), 1);
 
     connect(m_thumbnails, &QRadioButton::clicked, this, [this] {
+        // Every slide page gets its thumbnail row at once, so a page opened later already shows it.
+        for (int i = 0; i < carousel::MaxSlides; ++i)
+            showThumbnailControls(i, true);
         m_slideList->setCurrentRow(0);
         openSlide(0);
     });

@@ -217,10 +217,11 @@ private Q_SLOTS:
         QFETCH(QStringList, kept);
         QFETCH(QString, focus);
         CarouselFixture fixture;
-        QStringList steps;
+        const bool custom = window == "CustomCarouselTool";
+        // The custom carousel's thumbnail boxes can be typed in once thumbnails are chosen.
+        QStringList steps = custom ? Set("缩略图轮播单选框", "1") : QStringList{};
         for (const QString &box : emptied + kept)
             steps << Set(box, box.contains("内容") ? "<p>x</p>" : "x");
-        const bool custom = window == "CustomCarouselTool";
         if (custom)
             steps << Set("自定义轮播列表框1", "第三屏");
         const CliResult run = fixture.run(window, steps + Click("清空轮播代码按钮") +

@@ -399,7 +399,8 @@ private Q_SLOTS:
         fixture.putTemplate("diy_lunbo2_fangxing.txt", "border-radius:0%|图片1|第一屏内容|第二屏内容");
         const CliResult run = fixture.run(
             "CustomCarouselTool", Set("两屏单选框", "1") + Set("轮播宽度编辑框", "950") + Set("轮播高度编辑框", "400") +
-                                      Set("缩略图地址编辑框1", "t.png") + Set("自定义轮播内容编辑框1", "<p>1</p>") +
+                                      Set("缩略图轮播单选框", "1") + Set("缩略图地址编辑框1", "t.png") +
+                                      Set("圆点轮播单选框", "1") + Set("自定义轮播内容编辑框1", "<p>1</p>") +
                                       Set("自定义轮播内容编辑框2", "<p>2</p>") + Click(generateButton));
         QCOMPARE(run.clipboard(), QString("border-radius:50%|图片1|<p>1</p>|<p>2</p>"));
     }
@@ -452,7 +453,9 @@ private Q_SLOTS:
                 << "GeneralCarouselTool" << base + Set("圆点轮播单选框", "1") + generalCarousel(count);
             QTest::newRow(qPrintable("lunbo" + n + "_suoluetu"))
                 << "GeneralCarouselTool" << base + generalCarousel(count);
-            QTest::newRow(qPrintable("diy_lunbo" + n + "_fangxing")) << "CustomCarouselTool" << custom;
+            // Thumbnail boxes are typed while thumbnails are chosen, then the seller goes back to dots.
+            QTest::newRow(qPrintable("diy_lunbo" + n + "_fangxing"))
+                << "CustomCarouselTool" << Set("缩略图轮播单选框", "1") + custom + Set("圆点轮播单选框", "1");
             QTest::newRow(qPrintable("diy_lunbo" + n + "_suoluetu"))
                 << "CustomCarouselTool" << Set("缩略图轮播单选框", "1") + custom;
             QTest::newRow(qPrintable("190_lunbo" + n + "_fangxing"))

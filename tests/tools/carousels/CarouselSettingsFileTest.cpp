@@ -149,8 +149,11 @@ private Q_SLOTS:
                                     : window == "CustomCarouselTool" ? customFields()
                                                                      : sidebarFields();
         CarouselFixture fixture;
-        const CliResult saved =
-            fixture.run(window, typeAll(fixture, fields, withLayer) + Click(saveButton) + Dump({saveButton}));
+        // The custom carousel shows its thumbnail boxes only once thumbnails are chosen.
+        const QStringList indicator =
+            window == "CustomCarouselTool" ? Set("缩略图轮播单选框", "1") : QStringList{};
+        const CliResult saved = fixture.run(
+            window, indicator + typeAll(fixture, fields, withLayer) + Click(saveButton) + Dump({saveButton}));
         QCOMPARE(saved.exitCode, 0);
         QCOMPARE(saved.control(saveButton).value("text").toString(), QString("保存成功"));
         QCOMPARE(keysOnDisk(fixture.savedFile(file), section), columnOf(fields, &Field::key));

@@ -357,11 +357,20 @@ private Q_SLOTS:
         const CliResult run = RunCli(m_market.settingsArguments({"HttpTimeoutSeconds=2"}) +
                                      QStringList{tool, "--set", linkBox + "=http://item.taobao.com/stalled.htm?id=1",
                                                  "--set", folderBox + "=" + folder.path(), "--click", runButton,
-                                                 "--dump", runButton, "--click", runButton, "--wait"});
+                                                 "--dump", runButton, "--wait"});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.control(runButton).value("enabled").toBool(), false);
         QCOMPARE(m_market.requestedAddresses().count("http://item.taobao.com/stalled.htm?id=1"), 1);
         QCOMPARE(run.messageTexts(), QStringList{nothingFound});
+
+        // The button stays disabled while the run is under way: the second click cannot be made at all.
+        const CliResult twice = RunCli(m_market.settingsArguments({"HttpTimeoutSeconds=2"}) +
+                                       QStringList{tool, "--set", linkBox + "=http://item.taobao.com/stalled.htm?id=1",
+                                                   "--set", folderBox + "=" + folder.path(), "--click", runButton,
+                                                   "--click", runButton});
+        QCOMPARE(twice.exitCode, 2);
+        QVERIFY2(twice.errorOutput.contains("is disabled"), qPrintable(twice.errorOutput));
+        QCOMPARE(m_market.requestedAddresses().count("http://item.taobao.com/stalled.htm?id=1"), 2);
     }
 
     void hostFragmentsAreSettings()
