@@ -34,6 +34,7 @@ private:
     bool openWindow();
     bool runStep(const DriverStep &step);
     void settle();
+    void waitForStartup();
     void waitWhileBusy();
     QList<QWidget *> searchWindows() const;
     void sampleWatched();

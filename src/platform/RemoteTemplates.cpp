@@ -16,6 +16,11 @@ QUrl TemplateServerAddress(const QString &folder, const QString &file)
 
 QString FetchRemoteTemplate(const QString &folder, const QString &file)
 {
+    return FetchRemoteTemplateWithin(folder, file, 0);
+}
+
+QString FetchRemoteTemplateWithin(const QString &folder, const QString &file, int timeoutSeconds)
+{
     const QUrl address = TemplateServerAddress(folder, file);
     const QString localPath = LocalPathOf(address);
     if (!localPath.isEmpty()) {
@@ -24,6 +29,7 @@ QString FetchRemoteTemplate(const QString &folder, const QString &file)
     }
     HttpCall call;
     call.url = address.toString();
+    call.timeoutSeconds = timeoutSeconds;
     const HttpResult result = Services::http().fetch(call);
     return DecodeIncoming(result.body, result.contentType);
 }
