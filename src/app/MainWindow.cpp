@@ -277,7 +277,15 @@ void MainWindow::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
     painter.fillRect(QRect(127, 37, 610, 403), look::PageBackground);
-    StartupTrace::FirstPaint();
+    if (!m_paintedOnce) {
+        m_paintedOnce = true;
+        StartupTrace::FirstPaint();
+        // The start-up checks and the browser boxes (which load the web engine) come once the window stands
+        // painted, so that the seller sees it at once.
+        if (m_startupOnFirstShow)
+            QTimer::singleShot(0, this, &MainWindow::runStartupChecks);
+        QTimer::singleShot(0, this, [this] { BrowserBoxes::WhenAllowed(this, [this] { createStatisticsPage(); }); });
+    }
 }
 
 void MainWindow::setPageSelectorsVisible(bool visible)
@@ -404,18 +412,6 @@ void MainWindow::endProgram()
     if (m_tray)
         m_tray->hide();
     EndProgram(0);
-}
-
-void MainWindow::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (m_shownOnce)
-        return;
-    m_shownOnce = true;
-    // After the first paint: browser boxes are heavy to create and must not hold the window back.
-    QTimer::singleShot(0, this, [this] { BrowserBoxes::WhenAllowed(this, [this] { createStatisticsPage(); }); });
-    if (m_startupOnFirstShow)
-        QTimer::singleShot(0, this, &MainWindow::runStartupChecks);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

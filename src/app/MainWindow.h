@@ -23,7 +23,7 @@ class MainWindow final : public QWidget {
     Q_OBJECT
 
 public:
-    // The program runs the start-up checks when the window is first shown; the driver runs them on demand.
+    // The program runs the start-up checks once the window has first painted; the driver runs them on demand.
     explicit MainWindow(bool startupOnFirstShow = false);
     ~MainWindow() override;
 
@@ -39,7 +39,6 @@ public:
     Q_INVOKABLE bool isStartingUp() const { return m_startupFetches > 0; }
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -73,7 +72,7 @@ private:
     void reloadBrowsers();
 
     bool m_startupOnFirstShow;
-    bool m_shownOnce = false;
+    bool m_paintedOnce = false;
     bool m_startupRan = false;
     int m_startupFetches = 0;
 

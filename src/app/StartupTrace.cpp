@@ -1,5 +1,7 @@
 #include "StartupTrace.h"
 
+#include "platform/BrowserBoxes.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QList>
@@ -53,8 +55,11 @@ void FirstPaint()
         previous = at;
     }
     std::fflush(stderr);
-    if (state.exitAtFirstPaint)
+    if (state.exitAtFirstPaint) {
+        // The run ends at the paint: nothing after it (the web engine above all) may add to the measured time.
+        BrowserBoxes::Hold();
         QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    }
 }
 
 }  // namespace kelvane::StartupTrace

@@ -18,9 +18,10 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
 
     kelvane::ProgramSettings().load(kelvane::Settings::defaultPath());
+    kelvane::StartupTrace::Mark("settings");
     kelvane::LoadSkin(app);
     kelvane::InstallProgramHooks();
-    kelvane::StartupTrace::Mark("settings and skin");
+    kelvane::StartupTrace::Mark("skin");
 
     kelvane::MainWindow window(true);
     window.show();
