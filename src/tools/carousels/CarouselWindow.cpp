@@ -2,7 +2,6 @@
 
 #include "core/RandomClassName.h"
 #include "core/Settings.h"
-#include "core/SuccessMessages.h"
 #include "platform/RemoteTemplates.h"
 #include "platform/Services.h"
 #include "toolkit/Conventions.h"
@@ -24,6 +23,9 @@
 namespace kelvane {
 namespace {
 
+// What the user reads once the code is on the clipboard.
+const Message carouselCopied{QStringLiteral("快放到店铺看看效果吧！"), QStringLiteral("生成轮播并复制成功！")};
+
 const QString layerOff = QStringLiteral("固定层已关闭");
 const QString layerOn = QStringLiteral("固定层已开启");
 
@@ -39,7 +41,7 @@ QHBoxLayout *labelled(const QString &caption, QWidget *input) { return form::row
 
 }  // namespace
 
-CarouselWindow::CarouselWindow(const Look &look, carousel::CarouselSettingsFile file)
+CarouselWindow::CarouselWindow(const Look &look, SettingsFile file)
     : ToolWindow(look.caption, look.size)
     , m_file(std::move(file))
     , m_layerField(carousel::FixedLayerTemplate())
@@ -328,7 +330,7 @@ carousel::Workspace CarouselWindow::workspace()
     return {m_carouselFields[options().slideCount - 2], m_layerField, m_fetch, ProgramRandom()};
 }
 
-void CarouselWindow::generate() { present(generateCode(), success::Carousel); }
+void CarouselWindow::generate() { present(generateCode(), carouselCopied); }
 
 void CarouselWindow::save()
 {
@@ -336,15 +338,15 @@ void CarouselWindow::save()
     for (const SavedBox &saved : m_savedBoxes)
         values.insert(saved.key, InputText(saved.box));
     const auto outcome = m_file.save(Services::folders().data(), values);
-    ShowCaptionFor(m_save, outcome == carousel::CarouselSettingsFile::Outcome::Done ? QStringLiteral("保存成功")
-                                                                                    : QStringLiteral("保存失败！"));
+    ShowCaptionFor(m_save,
+                   outcome == SettingsFile::Outcome::Done ? QStringLiteral("保存成功") : QStringLiteral("保存失败！"));
 }
 
 void CarouselWindow::load()
 {
     QHash<QString, QString> values;
     switch (m_file.load(Services::folders().data(), values)) {
-    case carousel::CarouselSettingsFile::Outcome::Done:
+    case SettingsFile::Outcome::Done:
         // In the file's key order: a loaded height reaches a fixed layer that is on, and the boxes' guards
         // look at each loaded text.
         for (const SavedBox &saved : m_savedBoxes) {
@@ -353,10 +355,10 @@ void CarouselWindow::load()
         }
         ShowCaptionFor(m_load, QStringLiteral("载入成功"));
         break;
-    case carousel::CarouselSettingsFile::Outcome::NoSavedData:
+    case SettingsFile::Outcome::NoSavedData:
         ShowCaptionFor(m_load, QStringLiteral("没有保存的数据"));
         break;
-    case carousel::CarouselSettingsFile::Outcome::Failed:
+    case SettingsFile::Outcome::Failed:
         ShowCaptionFor(m_load, QStringLiteral("载入失败！"));
         break;
     }

@@ -2,8 +2,7 @@
 
 #include "BrandFollowCode.h"
 #include "core/Settings.h"
-#include "core/SuccessMessages.h"
-#include "platform/Services.h"
+#include "platform/MarketplacePages.h"
 #include "toolkit/BalloonTip.h"
 #include "toolkit/ClickableLabel.h"
 #include "toolkit/Form.h"
@@ -18,6 +17,9 @@
 
 namespace kelvane {
 namespace {
+
+// What the user reads once the code is on the clipboard.
+const Message followCopied{QStringLiteral("快CTRL+V粘贴到店铺吧！"), QStringLiteral("生成天猫关注并复制成功！")};
 
 const QString supportedShops = QStringLiteral("天猫旗舰店、专营店和专卖店通用");
 
@@ -64,16 +66,15 @@ bool BrandFollowTool::eventFilter(QObject *watched, QEvent *event)
 
 void BrandFollowTool::generate()
 {
-    const brand_follow::BrandLookup brand = brand_follow::FindBrandId(
-        m_itemLink->text(), m_itemHost, [](const QString &url) { return Services::http().getPage(url); });
+    const brand_follow::BrandLookup brand =
+        brand_follow::FindBrandId(m_itemLink->text(), m_itemHost, MarketplacePageFetcher());
     if (brand.fetched)
         m_brandId->setText(brand.brandId);
     if (brand.failed) {
         showFailure(*brand.failed);
         return;
     }
-    present(brand_follow::Fill(m_template, brand.brandId, m_picture->text()), success::BrandFollow);
-    m_template.restore();
+    present(brand_follow::Fill(m_template, brand.brandId, m_picture->text()), followCopied);
 }
 
 }  // namespace kelvane

@@ -2,8 +2,7 @@
 
 #include "MessageBoardCode.h"
 #include "core/Settings.h"
-#include "core/SuccessMessages.h"
-#include "platform/Services.h"
+#include "platform/MarketplacePages.h"
 #include "toolkit/Form.h"
 
 #include <QFormLayout>
@@ -13,6 +12,12 @@
 #include <QPushButton>
 
 namespace kelvane {
+namespace {
+
+// What the user reads once the code is on the clipboard.
+const Message boardCopied{QStringLiteral("生成留言板代码并复制成功！快CTRL+V粘贴到店铺吧！")};
+
+}  // namespace
 
 MessageBoardTool::MessageBoardTool()
     : ToolWindow(QStringLiteral("淘宝留言板（不支持天猫）"), {381, 330})
@@ -44,12 +49,10 @@ MessageBoardTool::MessageBoardTool()
 void MessageBoardTool::generate()
 {
     const message_board::MessageBoardInputs inputs{m_width->text(), m_height->text(), m_shopLink->text()};
-    const Generation board = message_board::Fill(m_template, inputs, m_shopDomain,
-                                                 [](const QString &url) { return Services::http().getPage(url); });
+    const Generation board = message_board::Fill(m_template, inputs, m_shopDomain, MarketplacePageFetcher());
     if (board.succeeded())
         m_code->setPlainText(board.code());
-    present(board, success::MessageBoard);
-    m_template.restore();
+    present(board, boardCopied);
 }
 
 }  // namespace kelvane
