@@ -1,4 +1,4 @@
-// The core text helpers on texts the size of large pasted code and fetched pages: 1 MB and 16 MB.
+// The core text helpers on texts the size of large pasted code and fetched pages: 1, 16 and 64 MB.
 #include "core/TextSearch.h"
 
 #include <benchmark/benchmark.h>
@@ -24,7 +24,8 @@ const QString &textOf(qsizetype bytes)
 {
     static const QString oneMb = sampleText(1 << 20);
     static const QString sixteenMb = sampleText(16 << 20);
-    return bytes == (1 << 20) ? oneMb : sixteenMb;
+    static const QString sixtyFourMb = sampleText(64 << 20);
+    return bytes == (1 << 20) ? oneMb : bytes == (16 << 20) ? sixteenMb : sixtyFourMb;
 }
 
 void replaceAll(benchmark::State &state)
@@ -54,8 +55,8 @@ void allTextsBetween(benchmark::State &state)
 
 }  // namespace
 
-BENCHMARK(replaceAll)->Arg(1 << 20)->Arg(16 << 20)->Unit(benchmark::kMillisecond);
-BENCHMARK(textBetween)->Arg(1 << 20)->Arg(16 << 20)->Unit(benchmark::kMillisecond);
-BENCHMARK(allTextsBetween)->Arg(1 << 20)->Arg(16 << 20)->Unit(benchmark::kMillisecond);
+BENCHMARK(replaceAll)->Arg(1 << 20)->Arg(16 << 20)->Arg(64 << 20)->Unit(benchmark::kMillisecond);
+BENCHMARK(textBetween)->Arg(1 << 20)->Arg(16 << 20)->Arg(64 << 20)->Unit(benchmark::kMillisecond);
+BENCHMARK(allTextsBetween)->Arg(1 << 20)->Arg(16 << 20)->Arg(64 << 20)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

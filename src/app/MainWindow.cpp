@@ -6,9 +6,12 @@
 #include "NewVersionWindow.h"
 #include "ProgramMenu.h"
 #include "StartupChecks.h"
+#include "StartupTrace.h"
 #include "core/Settings.h"
 #include "core/TextCodec.h"
 #include "platform/AppHooks.h"
+#include "platform/BackgroundCall.h"
+#include "platform/BrowserBoxes.h"
 #include "platform/RemoteTemplates.h"
 #include "platform/Services.h"
 #include "toolkit/Conventions.h"
@@ -25,7 +28,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
-#include <QWebEngineView>
 #include <QWindow>
 #include <string_view>
 
@@ -48,14 +50,22 @@ QLabel *transparentLabel(const char *name, const QString &text, QWidget *parent,
     return label;
 }
 
-// A browser box whose frame and scroll bars fall outside its clipping parent.
-QWebEngineView *browserBox(const char *name, QWidget *parent, const QRect &geometry)
+// A browser box whose frame and scroll bars fall outside its clipping parent; null without the web engine.
+QWidget *browserBox(const char *name, QWidget *parent, const QRect &geometry)
 {
-    auto *view = new QWebEngineView(parent);
-    view->setObjectName(QString::fromUtf8(name));
-    view->setContextMenuPolicy(Qt::NoContextMenu);
-    view->setGeometry(geometry);
+    QWidget *view = BrowserBoxes::Create(parent, QString::fromUtf8(name));
+    if (view)
+        view->setGeometry(geometry);
     return view;
+}
+
+// Shown in the banner and announcement boxes when the template server cannot be reached: it comes with the
+// program, so it loads without a network.
+QUrl unreachablePage() { return QUrl(QStringLiteral("qrc:/templates/ruanjian/2.2/lianjie_shibai.html")); }
+
+int startupTimeoutSeconds()
+{
+    return int(std::max<qint64>(1, ProgramSettings().number(setting::StartupTimeoutSeconds)));
 }
 
 }  // namespace
@@ -64,6 +74,7 @@ MainWindow::MainWindow(bool startupOnFirstShow)
     : m_startupOnFirstShow(startupOnFirstShow)
 {
     theMainWindow = this;
+    StartupTrace::Mark("main window: start");
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(QStringLiteral("Kelvane装修助手"));
     setWindowIcon(look::ProgramIcon());
@@ -72,10 +83,12 @@ MainWindow::MainWindow(bool startupOnFirstShow)
     setFixedSize(737, 440);
 
     buildPages();
+    StartupTrace::Mark("main window: launcher pages");
     buildSidePanel();
     buildTitleArea();
     buildBottomBar();
     m_menu = new ProgramMenu(this);
+    StartupTrace::Mark("main window: built");
     connect(m_menu, &ProgramMenu::shareRequested, this, &MainWindow::openShare);
     connect(m_menu, &ProgramMenu::helpRequested, this, &MainWindow::openHelp);
     connect(m_menu, &ProgramMenu::siteRequested, this, &MainWindow::openSite);
@@ -264,6 +277,15 @@ void MainWindow::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
     painter.fillRect(QRect(127, 37, 610, 403), look::PageBackground);
+    if (!m_paintedOnce) {
+        m_paintedOnce = true;
+        StartupTrace::FirstPaint();
+        // The start-up checks and the browser boxes (which load the web engine) come once the window stands
+        // painted, so that the seller sees it at once.
+        if (m_startupOnFirstShow)
+            QTimer::singleShot(0, this, &MainWindow::runStartupChecks);
+        QTimer::singleShot(0, this, [this] { BrowserBoxes::WhenAllowed(this, [this] { createStatisticsPage(); }); });
+    }
 }
 
 void MainWindow::setPageSelectorsVisible(bool visible)
@@ -392,18 +414,6 @@ void MainWindow::endProgram()
     EndProgram(0);
 }
 
-void MainWindow::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (m_shownOnce)
-        return;
-    m_shownOnce = true;
-    // After the first paint: browser boxes are heavy to create and must not hold the window back.
-    QTimer::singleShot(0, this, &MainWindow::createStatisticsPage);
-    if (m_startupOnFirstShow)
-        QTimer::singleShot(0, this, &MainWindow::runStartupChecks);
-}
-
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     if (IsProgramEnding()) {
@@ -466,24 +476,52 @@ void MainWindow::runStartupChecks()
         return;
     }
 
+    setPageSelectorsVisible(false);
+    m_pages->setCurrentIndex(0);
+    m_divider->hide();
+
+    // The start-up fetches run beside the window, which stays in use, and give up after a short time of their
+    // own: a stalled server must not freeze a window that has just opened.
+    const int timeout = startupTimeoutSeconds();
+    ++m_startupFetches;
+    BackgroundCall::start(
+        this,
+        [timeout] { return FetchRemoteTemplateWithin(QStringLiteral("2.2"), QStringLiteral("banben.txt"), timeout); },
+        [this](const QString &versionFile) {
+            --m_startupFetches;
+            continueAfterVersionCheck(versionFile);
+        });
+}
+
+void MainWindow::continueAfterVersionCheck(const QString &versionFile)
+{
     // Any text at all in the version file, even a line break, means this version has been superseded.
-    if (!FetchRemoteTemplate(QStringLiteral("2.2"), QStringLiteral("banben.txt")).isEmpty()) {
+    if (!versionFile.isEmpty()) {
         NewVersionWindow notice(this);
         notice.exec();
         endProgram();
         return;
     }
 
-    setPageSelectorsVisible(false);
-    m_pages->setCurrentIndex(0);
-    m_divider->hide();
-
-    const QByteArray counterPage = Services::http().get(ProgramSettings().text(setting::HitCounterUrl));
-    m_hitCount->setText(HitCountFrom(DecodeIncoming(counterPage)));
+    const int timeout = startupTimeoutSeconds();
+    const QString counterUrl = ProgramSettings().text(setting::HitCounterUrl);
+    ++m_startupFetches;
+    BackgroundCall::start(
+        this,
+        [counterUrl, timeout] {
+            HttpCall call;
+            call.url = counterUrl;
+            call.timeoutSeconds = timeout;
+            return DecodeIncoming(Services::http().fetch(call).body);
+        },
+        [this](const QString &counterPage) {
+            --m_startupFetches;
+            m_hitCount->setText(HitCountFrom(counterPage));
+        });
 
     reloadBrowsers();
     // The two pages load a moment later, so the window is in use before they arrive.
-    QTimer::singleShot(500, this, &MainWindow::loadOnlinePages);
+    QTimer::singleShot(500, this, [this] { BrowserBoxes::WhenAllowed(this, [this] { loadOnlinePages(); }); });
 }
 
 void MainWindow::createStatisticsPage()
@@ -491,30 +529,34 @@ void MainWindow::createStatisticsPage()
     if (m_statistics)
         return;
     m_statistics = browserBox("超文本浏览框1", this, {576, 8, 48, 24});
+    if (!m_statistics)
+        return;
     m_statistics->hide();
-    m_statistics->setUrl(TemplateServerAddress(QStringLiteral("2.2"), QStringLiteral("tongji.php")));
+    BrowserBoxes::Navigate(m_statistics, TemplateServerAddress(QStringLiteral("2.2"), QStringLiteral("tongji.php")));
 }
 
 void MainWindow::loadOnlinePages()
 {
     if (!m_banner) {
         m_banner = browserBox("轮播首焦_超文本浏览框", m_homePage, {-12, -12, 645, 415});
-        m_banner->show();
+        if (m_banner)
+            m_banner->show();
     }
     if (!m_announcement) {
         m_announcement = browserBox("公告文本滚动_超文本浏览框", m_announcementClip, {-8, -13, 384, 42});
-        m_announcement->show();
+        if (m_announcement)
+            m_announcement->show();
     }
-    m_banner->setUrl(TemplateServerAddress(QStringLiteral("2.2"), QStringLiteral("lunbo_shoujiao/")));
-    m_announcement->setUrl(TemplateServerAddress(QStringLiteral("2.2"), QStringLiteral("gonggao.html")));
+    BrowserBoxes::Navigate(m_banner, TemplateServerAddress(QStringLiteral("2.2"), QStringLiteral("lunbo_shoujiao/")),
+                           unreachablePage());
+    BrowserBoxes::Navigate(m_announcement, TemplateServerAddress(QStringLiteral("2.2"), QStringLiteral("gonggao.html")),
+                           unreachablePage());
 }
 
 void MainWindow::reloadBrowsers()
 {
-    for (QWebEngineView *view : {m_announcement, m_banner}) {
-        if (view)
-            view->reload();
-    }
+    for (QWidget *view : {m_announcement, m_banner})
+        BrowserBoxes::Reload(view);
 }
 
 }  // namespace kelvane

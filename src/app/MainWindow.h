@@ -10,7 +10,6 @@
 class QLabel;
 class QSystemTrayIcon;
 class QTabWidget;
-class QWebEngineView;
 
 namespace kelvane {
 
@@ -24,7 +23,7 @@ class MainWindow final : public QWidget {
     Q_OBJECT
 
 public:
-    // The program runs the start-up checks when the window is first shown; the driver runs them on demand.
+    // The program runs the start-up checks once the window has first painted; the driver runs them on demand.
     explicit MainWindow(bool startupOnFirstShow = false);
     ~MainWindow() override;
 
@@ -36,9 +35,10 @@ public:
 
     // The start-up checks: network, tray icon, second copy, version file, then the online parts.
     Q_INVOKABLE void runStartupChecks();
+    // True while the start-up fetches (version file, hit counter) are still out.
+    Q_INVOKABLE bool isStartingUp() const { return m_startupFetches > 0; }
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -66,13 +66,15 @@ private:
     void endProgram();
 
     void installTray();
+    void continueAfterVersionCheck(const QString &versionFile);
     void createStatisticsPage();
     void loadOnlinePages();
     void reloadBrowsers();
 
     bool m_startupOnFirstShow;
-    bool m_shownOnce = false;
+    bool m_paintedOnce = false;
     bool m_startupRan = false;
+    int m_startupFetches = 0;
 
     QTabWidget *m_pages = nullptr;
     QWidget *m_divider = nullptr;
@@ -83,9 +85,10 @@ private:
     QList<PictureButton *> m_pageSelectors;
     ProgramMenu *m_menu = nullptr;
     QSystemTrayIcon *m_tray = nullptr;
-    QWebEngineView *m_announcement = nullptr;
-    QWebEngineView *m_banner = nullptr;
-    QWebEngineView *m_statistics = nullptr;
+    // Browser boxes, created on demand (BrowserBoxes); null until then or when the web engine is missing.
+    QWidget *m_announcement = nullptr;
+    QWidget *m_banner = nullptr;
+    QWidget *m_statistics = nullptr;
     QHash<QString, QPointer<ToolWindow>> m_openTools;
     QPointer<QWidget> m_help;
 };

@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 #include "ProgramHooks.h"
+#include "StartupTrace.h"
 #include "core/Settings.h"
 
 #include <QApplication>
@@ -7,7 +8,9 @@
 int main(int argc, char *argv[])
 {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    kelvane::StartupTrace::Mark("main");
     QApplication app(argc, argv);
+    kelvane::StartupTrace::Mark("application");
     QApplication::setApplicationName(QStringLiteral("kelvane"));
     QApplication::setApplicationDisplayName(QStringLiteral("Kelvane装修助手"));
     QApplication::setOrganizationName(QStringLiteral("kelvane"));
@@ -15,8 +18,10 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
 
     kelvane::ProgramSettings().load(kelvane::Settings::defaultPath());
+    kelvane::StartupTrace::Mark("settings");
     kelvane::LoadSkin(app);
     kelvane::InstallProgramHooks();
+    kelvane::StartupTrace::Mark("skin");
 
     kelvane::MainWindow window(true);
     window.show();

@@ -6,6 +6,7 @@
 #include "app/ProgramHooks.h"
 #include "core/Settings.h"
 #include "platform/AppHooks.h"
+#include "platform/BrowserBoxes.h"
 #include "platform/doubles/RecordingServices.h"
 #include "toolkit/ColorPickerButton.h"
 #include "toolkit/ToolWindow.h"
@@ -115,6 +116,9 @@ void Driver::installServices()
         Services::install(std::make_unique<NetworkOverride>(*m_options.networkUp));
 
     ProgramSettings().load(m_options.settingsFile.isEmpty() ? Settings::defaultPath() : m_options.settingsFile);
+
+    // The report comes at the first paint: browser boxes (and the web engine with them) wait for a pause.
+    BrowserBoxes::Hold();
 
     InstallProgramHooks();
     Hooks().endProgram = [this](int exitCode) {
@@ -231,6 +235,23 @@ void Driver::settle()
         m_caption = m_window->windowTitle();
 }
 
+void Driver::waitForStartup()
+{
+    // The start-up fetches run beside the window; the checks have run once they have come back.
+    const QDeadlineTimer deadline(std::chrono::seconds(m_options.timeoutSeconds));
+    auto startingUp = [this] {
+        bool pending = false;
+        return m_window && !m_ended &&
+               QMetaObject::invokeMethod(m_window, "isStartingUp", Qt::DirectConnection, Q_RETURN_ARG(bool, pending)) &&
+               pending;
+    };
+    while (startingUp() && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    settle();
+}
+
 void Driver::waitWhileBusy()
 {
     const QDeadlineTimer deadline(std::chrono::seconds(m_options.timeoutSeconds));
@@ -270,6 +291,7 @@ bool Driver::runStep(const DriverStep &step)
     }
     if (step.kind == DriverStep::Kind::Pause) {
         // Time passing while the user looks: timers fire, pages load.
+        BrowserBoxes::Release();
         const QDeadlineTimer deadline(step.value.toInt());
         while (!deadline.hasExpired() && !m_ended)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
@@ -343,7 +365,7 @@ int Driver::run()
             m_error = QStringLiteral("%1 has no start-up checks").arg(m_options.window);
             return 2;
         }
-        settle();
+        waitForStartup();
     }
     runSteps(nullptr);
     if (m_failed)

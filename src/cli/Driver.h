@@ -42,6 +42,7 @@ private:
     // would close it, so that what it does on closing lands in the report too.
     void takeReport();
     void settle();
+    void waitForStartup();
     void waitWhileBusy();
     QList<QWidget *> searchWindows() const;
     void sampleWatched();

@@ -23,6 +23,7 @@ std::span<const SettingDefinition *const> AllSettings()
         &ChatGroupSite,
         &ChatGroupKey,
         &HttpTimeoutSeconds,
+        &StartupTimeoutSeconds,
         &HttpMaxBodyBytes,
         &TaobaoShopDomain,
         &TmallItemHost,

@@ -51,6 +51,9 @@ inline constexpr TextSetting ChatGroupKey{
 
 inline constexpr NumberSetting HttpTimeoutSeconds{
     {"HttpTimeoutSeconds", "30", "A transfer that receives nothing for this many seconds fails."}};
+inline constexpr NumberSetting StartupTimeoutSeconds{
+    {"StartupTimeoutSeconds", "5",
+     "The start-up fetches (version file, hit counter) give up after this many seconds without an answer."}};
 inline constexpr NumberSetting HttpMaxBodyBytes{
     {"HttpMaxBodyBytes", "268435456", "A response body larger than this many bytes fails (256 MiB)."}};
 inline constexpr TextSetting HttpProxy{

@@ -129,7 +129,9 @@ HttpResult QtHttp::fetch(const HttpCall &call)
     if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
         return result;
 
-    const qint64 timeoutMs = std::max<qint64>(1, ProgramSettings().number(setting::HttpTimeoutSeconds)) * 1000;
+    const qint64 timeoutSeconds =
+        call.timeoutSeconds > 0 ? call.timeoutSeconds : ProgramSettings().number(setting::HttpTimeoutSeconds);
+    const qint64 timeoutMs = std::max<qint64>(1, timeoutSeconds) * 1000;
     qint64 maxBody = std::max<qint64>(0, ProgramSettings().number(setting::HttpMaxBodyBytes));
     if (const qint64 purposeCap = PurposeCap::current(); purposeCap > 0)
         maxBody = std::min(maxBody, purposeCap);

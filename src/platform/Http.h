@@ -13,6 +13,7 @@ struct HttpCall {
     QString cookies;          // "name=value; name=value" sent with the request
     QStringList headerLines;  // "Name: value", each replacing a default header of the same name
     bool browserHeaders = false;
+    int timeoutSeconds = 0;  // a transfer timeout of its own; 0 takes the HttpTimeoutSeconds setting
 };
 
 struct HttpResult {

@@ -17,6 +17,11 @@ QUrl TemplateServerAddress(const QString &folder, const QString &file)
 
 QString FetchRemoteTemplate(const QString &folder, const QString &file)
 {
+    return FetchRemoteTemplateWithin(folder, file, 0);
+}
+
+QString FetchRemoteTemplateWithin(const QString &folder, const QString &file, int timeoutSeconds)
+{
     const QUrl address = TemplateServerAddress(folder, file);
     const PurposeCap cap(BodyPurpose::Template);
     const qint64 maxBytes = BodyCap(BodyPurpose::Template);
@@ -29,6 +34,7 @@ QString FetchRemoteTemplate(const QString &folder, const QString &file)
     }
     HttpCall call;
     call.url = address.toString();
+    call.timeoutSeconds = timeoutSeconds;
     const HttpResult result = Services::http().fetch(call);
     return DecodeIncoming(result.body, result.contentType);
 }

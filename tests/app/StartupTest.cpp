@@ -144,6 +144,19 @@ private Q_SLOTS:
         QCOMPARE(result.control("高级选择夹1")["currentIndex"].toInt(), 0);
     }
 
+    // The report comes at the first paint, before any browser box; a pause lets them come and load.
+    void browserBoxesWaitForAPause()
+    {
+        const CliResult atFirstPaint = run({"MainWindow", "--dump", "超文本浏览框1"});
+        QCOMPARE(atFirstPaint.exitCode, 2);
+
+        const CliResult afterAPause = run({"MainWindow", "--startup", "--pause", "1500", "--dump", "超文本浏览框1",
+                                           "--dump", "轮播首焦_超文本浏览框"});
+        QCOMPARE(afterAPause.exitCode, 0);
+        QCOMPARE(afterAPause.control("超文本浏览框1")["visible"].toBool(true), false);
+        QCOMPARE(afterAPause.control("轮播首焦_超文本浏览框")["visible"].toBool(), true);
+    }
+
     void offlineEndsWithItsMessage()
     {
         const CliResult result =

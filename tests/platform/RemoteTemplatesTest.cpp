@@ -56,6 +56,7 @@ QStringList carouselPlaceholders(CarouselKind kind, int slides, bool thumbnails)
 
 const PackFile packFiles[] = {
     {"ruanjian/2.2/gonggao.html", {}},
+    {"ruanjian/2.2/lianjie_shibai.html", {}},
     {"ruanjian/2.2/lunbo_shoujiao/index.html", {}},
     {"ruanjian/2.2/tongji.php", {}},
     {"ruanjian/2.2/lunbo2_fangxing.txt", carouselPlaceholders(CarouselKind::General, 2, false)},

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace kelvane::StartupTrace {
+
+// Marks of the program's start-up, for finding what holds back the first paint. Nothing is recorded unless the
+// environment variable KELVANE_STARTUP_TRACE is set: to 1, the marks go to standard error at the first paint;
+// to "exit", the program also ends there (the start-up benchmark runs it so).
+void Mark(const char *step);
+
+// The main window's first paint: the last mark, the trace written, and the end of the program when asked.
+void FirstPaint();
+
+}  // namespace kelvane::StartupTrace

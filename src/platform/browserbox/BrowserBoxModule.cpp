@@ -1,0 +1,29 @@
+// The library behind BrowserBoxes: the only code of the program that links the web engine. The program loads it
+// on demand, so Chromium enters a process only when a browser box is shown.
+#include <QWebEngineLoadingInfo>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+namespace {
+
+// A web view that shows the page named by its "kelvaneFallbackUrl" property when its own address cannot be
+// loaded, rather than the engine's error page.
+class BrowserBox final : public QWebEngineView {
+public:
+    explicit BrowserBox(QWidget *parent)
+        : QWebEngineView(parent)
+    {
+        setContextMenuPolicy(Qt::NoContextMenu);
+        connect(page(), &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo &info) {
+            if (info.status() != QWebEngineLoadingInfo::LoadFailedStatus)
+                return;
+            const QUrl fallback = property("kelvaneFallbackUrl").toUrl();
+            if (fallback.isValid() && info.url() != fallback)
+                setUrl(fallback);
+        });
+    }
+};
+
+}  // namespace
+
+extern "C" Q_DECL_EXPORT QWidget *kelvane_create_browser_box(QWidget *parent) { return new BrowserBox(parent); }
