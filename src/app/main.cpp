@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 #include "ProgramHooks.h"
+#include "ProgramSetup.h"
 #include "core/Settings.h"
 
 #include <QApplication>
@@ -8,14 +9,11 @@ int main(int argc, char *argv[])
 {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("kelvane"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Kelvane装修助手"));
-    QApplication::setOrganizationName(QStringLiteral("kelvane"));
+    kelvane::SetUpProgram(app);
     // The tray keeps the program running while its main window is hidden; only ending it quits.
     QApplication::setQuitOnLastWindowClosed(false);
 
     kelvane::ProgramSettings().load(kelvane::Settings::defaultPath());
-    kelvane::LoadSkin(app);
     kelvane::InstallProgramHooks();
 
     kelvane::MainWindow window(true);

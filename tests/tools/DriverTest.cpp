@@ -1,5 +1,6 @@
 #include "support/CliRun.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -9,6 +10,23 @@ class DriverTest final : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // Without --settings the driver, like the program, reads kelvane/kelvane.conf in the user's config folder.
+    void settingsComeFromTheUserConfigFolder()
+    {
+        QTemporaryDir config;
+        QVERIFY(QDir(config.path()).mkpath("kelvane"));
+        WriteSettingsFile(config.path() + "/kelvane", {"CountdownSampleBackground=http://img.test/from-config.png"});
+        const QByteArray before = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+        const CliResult run = RunCli({"CountdownTool", "--dump", "倒计时背景图片编辑框1"});
+        if (before.isEmpty())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", before);
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.control("倒计时背景图片编辑框1").value("text").toString(), QString("http://img.test/from-config.png"));
+    }
+
     void badRunsExitWithTwoAndSayWhy_data()
     {
         QTest::addColumn<QStringList>("arguments");

@@ -138,6 +138,8 @@ void CustomCarouselTool::guardContent(QPlainTextEdit *box)
         const QString text = box->toPlainText();
         if (text.isEmpty() || text.contains(QLatin1Char('<')))
             return;
+        // A load can fill a slide whose page is not open: the seller must see which slide is emptied.
+        RevealControl(box);
         Services::messages().show({QStringLiteral("亲，这里放代码形式内容哦！！")});
         box->clear();
         box->setFocus(Qt::OtherFocusReason);

@@ -6,6 +6,7 @@
 #include "ItemPictures.h"
 #include "toolkit/BackgroundRun.h"
 #include "toolkit/Form.h"
+#include "toolkit/Inputs.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -48,7 +49,7 @@ void runDownload(RunContext &context, const RunControls &controls, const Marketp
 {
     downloads::DownloadRun run(context, controls.folderBox, controls.progress);
     context.post([label = controls.status] { label->setText(QStringLiteral("正在下载中...")); });
-    // The link exactly as typed: no scheme or host added, nothing trimmed.
+    // The link as typed, but for the blanks around it: no scheme or host added.
     const FoundPictures found = FindPictures(kind, link, downloads::FetchPage(link));
     run.copyToClipboard(found.clipboardText);
     run.expectPictures(int(found.main.size() + found.colours.size()));
@@ -64,6 +65,12 @@ void runDownload(RunContext &context, const RunControls &controls, const Marketp
         return;
     if (run.tally().expected == 0) {
         run.showMessage({QStringLiteral("没有找到可下载的图片，请检查宝贝地址！")});
+        return;
+    }
+    if (run.tally().saved == 0) {
+        // Nothing reached the folder: no success title over a list of failures.
+        run.showMessage({downloads::NothingSavedText() + downloads::FailureNote(run.tally().failed),
+                         QStringLiteral("提示！"), MessageIcon::Exclamation});
         return;
     }
     run.showMessage({QStringLiteral("已保存到指定目录！快去看看吧！") + downloads::FailureNote(run.tally().failed),
@@ -106,7 +113,7 @@ void MainImageDownloader::download()
 {
     if (!downloads::CheckLinkAndFolder(m_link, m_folder))
         return;
-    const QString link = m_link->text();
+    const QString link = LinkText(m_link);
     const std::optional<MarketplaceKind> kind = KindOfLink(link);
     if (!kind) {
         downloads::RefuseUnknownLink(m_link, true);

@@ -65,7 +65,7 @@ bool BrandFollowTool::eventFilter(QObject *watched, QEvent *event)
 void BrandFollowTool::generate()
 {
     const brand_follow::BrandLookup brand = brand_follow::FindBrandId(
-        m_itemLink->text(), m_itemHost, [](const QString &url) { return Services::http().getPage(url); });
+        LinkText(m_itemLink), m_itemHost, [](const QString &url) { return Services::http().getPage(url); });
     if (brand.fetched)
         m_brandId->setText(brand.brandId);
     if (brand.failed) {

@@ -5,6 +5,7 @@
 #include "core/SuccessMessages.h"
 #include "platform/Services.h"
 #include "toolkit/Form.h"
+#include "toolkit/Inputs.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -43,7 +44,7 @@ MessageBoardTool::MessageBoardTool()
 
 void MessageBoardTool::generate()
 {
-    const message_board::MessageBoardInputs inputs{m_width->text(), m_height->text(), m_shopLink->text()};
+    const message_board::MessageBoardInputs inputs{m_width->text(), m_height->text(), LinkText(m_shopLink)};
     const Generation board = message_board::Fill(m_template, inputs, m_shopDomain,
                                                  [](const QString &url) { return Services::http().getPage(url); });
     if (board.succeeded())

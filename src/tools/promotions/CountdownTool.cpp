@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 
 namespace kelvane {
 namespace {
@@ -63,12 +64,19 @@ CountdownTool::CountdownTool()
     for (QLineEdit *box : {m_year, m_month, m_day, m_hour, m_minute, m_second, m_background})
         SelectOnClick(box);
     m_endContent->installEventFilter(this);
+    // Text that arrives without the box taking the focus first (dropped, pasted from the menu) replaces the
+    // hint as well: what was added is kept, the hint around it goes.
+    connect(m_endContent->document(), &QTextDocument::contentsChange, this, [this](int position, int, int added) {
+        if (m_showingEndHint && !m_writingEndHint)
+            m_firstEdit = {position, added};
+    });
     connect(m_endContent, &QPlainTextEdit::textChanged, this, [this] {
-        // Text that arrives without the box taking the focus first replaces the hint as well.
-        if (m_showingEndHint && !m_writingEndHint) {
-            m_showingEndHint = false;
-            setTextColour(m_endContent, Qt::black);
-        }
+        if (!m_showingEndHint || m_writingEndHint || !m_firstEdit)
+            return;
+        const QString added = m_endContent->toPlainText().mid(m_firstEdit->first, m_firstEdit->second);
+        m_firstEdit.reset();
+        hideEndHint();
+        m_endContent->insertPlainText(added);
     });
     showEndHint();
 
@@ -90,6 +98,7 @@ void CountdownTool::hideEndHint()
 {
     m_writingEndHint = true;
     m_endContent->clear();
+    m_firstEdit.reset();
     m_writingEndHint = false;
     m_showingEndHint = false;
     setTextColour(m_endContent, Qt::black);

@@ -3,6 +3,9 @@
 #include "core/TemplateField.h"
 #include "toolkit/ToolWindow.h"
 
+#include <optional>
+#include <utility>
+
 class QLineEdit;
 class QPlainTextEdit;
 
@@ -35,6 +38,8 @@ private:
     QPlainTextEdit *m_endContent;
     bool m_showingEndHint = false;
     bool m_writingEndHint = false;
+    // Where the first edit over the hint put its text, and how much: (position, characters added).
+    std::optional<std::pair<int, int>> m_firstEdit;
     TemplateField m_template;
 };
 
