@@ -96,6 +96,8 @@ QWidget *CustomCarouselTool::buildSlidePage(int slide)
     const QString number = QString::number(slide + 1);
     m_contents[slide] = form::codeBox(carousel::control::Content[slide]);
     m_contents[slide]->setToolTip(QStringLiteral("双击清空！"));
+    // A slide is usually one long line of code (a map, a picture): wrapped, the seller sees all of it.
+    m_contents[slide]->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     DoubleClickClears(m_contents[slide]);
     guardContent(m_contents[slide]);
 
