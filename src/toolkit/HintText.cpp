@@ -68,7 +68,7 @@ QString TextAddedTo(const QString &hint, const QString &text)
     while (suffix < room - prefix && hint.at(hint.size() - 1 - suffix) == text.at(text.size() - 1 - suffix))
         ++suffix;
     // The whole hint still there around one inserted piece: that piece. Anything else replaced the hint.
-    if (prefix + suffix == hint.size())
+    if (text.size() > hint.size() && prefix + suffix == hint.size())
         return text.mid(prefix, text.size() - hint.size());
     return text;
 }

@@ -84,6 +84,7 @@ DescriptionImageDownloader::DescriptionImageDownloader()
     usage->setObjectName(QStringLiteral("分组框3"));
 
     auto *layout = new QVBoxLayout(this);
+    downloads::CompactRows(layout);
     layout->addWidget(form::label(QStringLiteral("输入宝贝地址（天猫淘宝阿里）"), "透明标签1"));
     layout->addLayout(form::row({m_link, m_download}));
     layout->addWidget(m_progress);

@@ -1,5 +1,6 @@
 #include "DownloadProgress.h"
 
+#include <QBoxLayout>
 #include <QProgressBar>
 
 namespace kelvane::downloads {
@@ -9,6 +10,7 @@ QProgressBar *MakeProgressBar()
     auto *bar = new QProgressBar;
     bar->setObjectName(QStringLiteral("下载进度条"));
     bar->setTextVisible(true);
+    bar->setFixedHeight(bar->fontMetrics().height() + 2);
     // Idle, an empty bar looks like a text box waiting for input: it shows only while a run is under way, and
     // keeps its room meanwhile so that the window does not jump.
     QSizePolicy policy = bar->sizePolicy();
@@ -16,6 +18,12 @@ QProgressBar *MakeProgressBar()
     bar->setSizePolicy(policy);
     ShowIdle(bar);
     return bar;
+}
+
+void CompactRows(QBoxLayout *layout)
+{
+    layout->setSpacing(3);
+    layout->setContentsMargins(9, 4, 9, 4);
 }
 
 void ShowIdle(QProgressBar *bar)

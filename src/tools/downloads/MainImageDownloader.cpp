@@ -96,6 +96,7 @@ MainImageDownloader::MainImageDownloader()
     usage->setObjectName(QStringLiteral("分组框6"));
 
     auto *layout = new QVBoxLayout(this);
+    downloads::CompactRows(layout);
     layout->addLayout(form::row({form::label(QStringLiteral("（阿里天猫淘宝京东当当一号店通用）"), "主图透明标签2"),
                                  form::Item::stretch(), m_status}));
     layout->addWidget(m_progress);
