@@ -89,6 +89,9 @@ CarouselWindow::CarouselWindow(const Look &look, SettingsFile file)
     auto *clear = form::button("清空轮播代码按钮", QStringLiteral("清空代码"));
 
     auto *layout = new QVBoxLayout(this);
+    // The window's given height holds every row only with rows closer together than the style's.
+    layout->setSpacing(3);
+    layout->setContentsMargins(9, 6, 9, 6);
     layout->addWidget(m_tabs, 1);
     layout->addLayout(form::row({form::group(QStringLiteral("使用说明"), m_noteArea), form::column({
                                                                                           form::row({m_load, m_save}),
@@ -160,6 +163,8 @@ QWidget *CarouselWindow::buildSettingsTab(const Look &look)
 
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
+    layout->setSpacing(3);
+    layout->setContentsMargins(6, 4, 6, 4);
     QHBoxLayout *sizes = form::row({});
     if (look.hasEdition) {
         m_edition = form::combo("旺铺版本组合框",
@@ -239,6 +244,7 @@ void CarouselWindow::switchFixedLayer(bool on)
 QGridLayout *CarouselWindow::addPictureRows()
 {
     auto *grid = new QGridLayout;
+    grid->setVerticalSpacing(3);
     for (int i = 0; i < carousel::MaxSlides; ++i) {
         const QString number = QString::number(i + 1);
         m_images[i] = form::edit(carousel::control::Image[i]);

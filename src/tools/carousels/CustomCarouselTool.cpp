@@ -113,6 +113,8 @@ QWidget *CustomCarouselTool::buildSlidePage(int slide)
 
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(3);
     layout->addWidget(form::label(QStringLiteral("第%1屏轮播内容↓（HTML代码）").arg(ordinal(slide))));
     layout->addWidget(m_contents[slide], 1);
     layout->addLayout(
