@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -68,8 +69,10 @@ private Q_SLOTS:
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             if (!box)
                 return;
+            // "是(&Y)": the mnemonic aside, the word.
+            static const QRegularExpression mnemonic(QStringLiteral("\\(&?[A-Z]\\)|&"));
             for (QAbstractButton *button : box->buttons())
-                shown.append(button->text().remove(QLatin1Char('&')));
+                shown.append(button->text().remove(mnemonic));
             box->reject();
         });
         QtMessages messages;

@@ -2,6 +2,9 @@
 #include "tools/ToolRegistry.h"
 
 #include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -18,15 +21,18 @@ private Q_SLOTS:
         QTemporaryDir config;
         QVERIFY(QDir(config.path()).mkpath("kelvane"));
         WriteSettingsFile(config.path() + "/kelvane", {"CountdownSampleBackground=http://img.test/from-config.png"});
-        const QByteArray before = qgetenv("XDG_CONFIG_HOME");
-        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-        const CliResult run = RunCli({"CountdownTool", "--dump", "倒计时背景图片编辑框1"});
-        if (before.isEmpty())
-            qunsetenv("XDG_CONFIG_HOME");
-        else
-            qputenv("XDG_CONFIG_HOME", before);
-        QCOMPARE(run.exitCode, 0);
-        QCOMPARE(run.control("倒计时背景图片编辑框1").value("text").toString(), QString("http://img.test/from-config.png"));
+        // Run directly: RunCli always names a settings file, and this run must find its own.
+        QProcess cli;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert("XDG_CONFIG_HOME", config.path());
+        cli.setProcessEnvironment(environment);
+        cli.start(KELVANE_CLI, {"CountdownTool", "--dump", "倒计时背景图片编辑框1"});
+        QVERIFY(cli.waitForFinished(120000));
+        QCOMPARE(cli.exitCode(), 0);
+        const QJsonObject report = QJsonDocument::fromJson(cli.readAllStandardOutput()).object();
+        QCOMPARE(report["controls"].toObject()["倒计时背景图片编辑框1"].toObject()["text"].toString(),
+                 QString("http://img.test/from-config.png"));
     }
 
     void badRunsExitWithTwoAndSayWhy_data()

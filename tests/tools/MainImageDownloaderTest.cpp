@@ -248,10 +248,9 @@ private Q_SLOTS:
                                                << "  \t "
                                                << "/tmp" << linkBox;
         // Checked first: otherwise every picture fails to be written under a success title.
-        QTest::newRow("a folder that does not exist")
-            << item << "/nonexistent/kelvane/folder"
-            << "保存目录不存在，请重新选择目录！"
-            << "提示！" << item << "/nonexistent/kelvane/folder" << folderBox;
+        QTest::newRow("a folder that does not exist") << item << "/nonexistent/kelvane/folder"
+                                                      << "保存目录不存在，请重新选择目录！"
+                                                      << "提示！" << item << "/nonexistent/kelvane/folder" << folderBox;
     }
     void checksStopARunBeforeItStarts()
     {
@@ -323,8 +322,8 @@ private Q_SLOTS:
     void aRunThatSavesNothingIsNoSuccess()
     {
         QTemporaryDir folder;
-        for (const QString &name : {"淘宝主图520813250867_01.jpg", "淘宝主图520813250867_02.jpg",
-                                    "淘宝主图520813250867_03.jpg"})
+        for (const QString &name :
+             {"淘宝主图520813250867_01.jpg", "淘宝主图520813250867_02.jpg", "淘宝主图520813250867_03.jpg"})
             QVERIFY(QDir(folder.path()).mkpath(name));
         const CliResult run = download("http://item.taobao.com/failing.htm?id=520813250867", folder.path());
         QCOMPARE(run.exitCode, 0);
