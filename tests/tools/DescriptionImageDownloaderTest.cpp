@@ -195,7 +195,8 @@ private Q_SLOTS:
         QTemporaryDir folder;
         const CliResult run = download("http://item.taobao.com/textonly.htm?id=520813250869", folder.path());
         QCOMPARE(run.exitCode, 0);
-        QCOMPARE(FilesUnder(folder.path()).keys(), QStringList{"淘宝描述页面520813250869.html"});
+        QVERIFY2(FilesUnder(folder.path()).keys() == QStringList{"淘宝描述页面520813250869.html"},
+                 qPrintable(m_market.requestedAddresses().join('\n')));
         QCOMPARE(run.messageTexts(), QStringList{});
         QVERIFY2(run.watched(runButton).contains(done), qPrintable(run.watched(runButton).join('|')));
     }
