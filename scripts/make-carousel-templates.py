@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the twenty carousel templates of the pack into templates/ruanjian/2.2/.
+"""Writes the twenty carousel templates and the arrow pictures of the pack into templates/ruanjian/2.2/.
 
 The templates are generated because every slide carries its own copy of the indicator row (see below), so
 hand-editing twenty files of repeated markup invites mistakes. Run it after changing the markup and commit
@@ -23,7 +23,9 @@ How the markup works in a custom-content module (no <style>, <script>, id or inl
 """
 
 import os
+import struct
 import sys
+import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 PACK = os.path.join(HERE, "..", "templates", "ruanjian", "2.2")
@@ -64,7 +66,8 @@ def painted_row(count, active, thumbnails):
                      'padding:0;vertical-align:bottom;text-align:center;font-size:0;line-height:0;">')
         for k in range(1, count + 1):
             colour = "激活颜色" if k == active else "正常颜色"
-            lines.append(f'<img src="图片{k}" style="display:inline-block;width:{THUMB_WIDTH}px;'
+            # Each thumbnail repeats its slide's picture, so it says nothing of its own to a screen reader.
+            lines.append(f'<img src="图片{k}" alt="" style="display:inline-block;width:{THUMB_WIDTH}px;'
                          f'height:缩略图高度px;margin:0 {THUMB_GAP}px;padding:0;border:0;vertical-align:bottom;'
                          f'outline:2px solid {colour};outline-offset:-2px;">')
     else:
@@ -78,9 +81,10 @@ def painted_row(count, active, thumbnails):
 
 
 def picture_slide(index):
-    return [f'<a href="链接{index}" target="_blank" hidefocus="true" style="display:inline-block;width:宽度px;'
+    # The alt text holds none of the tool's placeholder words, so filling the template never rewrites it.
+    return [f'<a href="链接{index}" target="_blank" style="display:inline-block;width:宽度px;'
             f'height:高度px;{RESET}vertical-align:top;outline:none;">'
-            f'<img src="图片{index}" style="display:block;width:宽度px;height:高度px;{RESET}"></a>']
+            f'<img src="图片{index}" alt="轮播海报{index}" style="display:block;width:宽度px;height:高度px;{RESET}"></a>']
 
 
 def code_slide(index):
@@ -113,10 +117,13 @@ def arrows():
     return [f'<div class="{BORROWED}" style="left:0;top:50%;width:宽度px;height:0;{RESET}overflow:visible;'
             'z-index:21;">',
             f'<div style="width:{ARROW_RAIL}px;max-width:100%;height:0;margin:0 auto;padding:0;overflow:visible;">',
-            '<span class="kelvane_lunbo_prev" style="display:是否显示;float:left;margin:-30px 0 0 10px;'
-            'padding:0;cursor:pointer;"><img src="上一页图片" style="display:block;border:0;"></span>',
-            '<span class="kelvane_lunbo_next" style="display:是否显示;float:right;margin:-30px 10px 0 0;'
-            'padding:0;cursor:pointer;"><img src="下一页图片" style="display:block;border:0;"></span>',
+            # Pulled up by half their own height, so arrows of any size sit on the centre line.
+            '<span class="kelvane_lunbo_prev" style="display:是否显示;float:left;margin:0 0 0 10px;'
+            'padding:0;transform:translateY(-50%);cursor:pointer;">'
+            '<img src="上一页图片" alt="上一张" style="display:block;border:0;"></span>',
+            '<span class="kelvane_lunbo_next" style="display:是否显示;float:right;margin:0 10px 0 0;'
+            'padding:0;transform:translateY(-50%);cursor:pointer;">'
+            '<img src="下一页图片" alt="下一张" style="display:block;border:0;"></span>',
             "</div>",
             "</div>"]
 
@@ -157,6 +164,69 @@ def carousel(count, thumbnails, slide, title, full_width):
     return "\r\n".join(lines) + "\r\n"
 
 
+def png(width, height, pixel):
+    """A PNG of RGBA pixels; pixel(x, y) gives (r, g, b, a) for the pixel's centre."""
+    rows = b"".join(b"\0" + b"".join(bytes(pixel(x + 0.5, y + 0.5)) for x in range(width))
+                    for y in range(height))
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)) +
+            chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
+
+
+def arrow_picture(width, height, points):
+    """A dark translucent rounded plate with a white chevron through the points, smoothed by 4x4 samples."""
+    def distance_to_segment(px, py, a, b):
+        (ax, ay), (bx, by) = a, b
+        dx, dy = bx - ax, by - ay
+        t = max(0.0, min(1.0, ((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy)))
+        return ((px - ax - t * dx) ** 2 + (py - ay - t * dy) ** 2) ** 0.5
+
+    def inside_plate(x, y, radius=4):
+        cx = min(max(x, radius), width - radius)
+        cy = min(max(y, radius), height - radius)
+        return (x - cx) ** 2 + (y - cy) ** 2 <= radius * radius
+
+    def pixel(x, y):
+        plate = line = 0
+        for i in range(4):
+            for j in range(4):
+                sx, sy = x - 0.5 + (i + 0.5) / 4, y - 0.5 + (j + 0.5) / 4
+                if inside_plate(sx, sy):
+                    plate += 1
+                    if min(distance_to_segment(sx, sy, points[0], points[1]),
+                           distance_to_segment(sx, sy, points[1], points[2])) <= 2:
+                        line += 1
+        if plate == 0:
+            return (0, 0, 0, 0)
+        # White over the plate's 35 % black, in proportion to the samples the chevron covers.
+        white = line / plate
+        alpha = plate / 16 * (0.35 + 0.65 * white)
+        value = round(255 * white / (0.35 + 0.65 * white)) if alpha else 0
+        return (value, value, value, round(255 * alpha))
+
+    return png(width, height, pixel)
+
+
+# The arrow pictures the carousels start with when the pack is served online (the same shapes as the
+# built-in ones): short addresses that the marketplace keeps, where a long data: address may be stripped.
+ARROWS = {
+    "arrow-left.png": (40, 60, [(25, 18), (13, 30), (25, 42)]),
+    "arrow-right.png": (40, 60, [(15, 18), (27, 30), (15, 42)]),
+    "arrow-left-small.png": (24, 60, [(16, 20), (8, 30), (16, 40)]),
+    "arrow-right-small.png": (24, 60, [(8, 20), (16, 30), (8, 40)]),
+}
+
+
+def write_arrows():
+    os.makedirs(os.path.join(PACK, "img"), exist_ok=True)
+    for name, (width, height, points) in ARROWS.items():
+        with open(os.path.join(PACK, "img", name), "wb") as out:
+            out.write(arrow_picture(width, height, points))
+
+
 def write(name, text):
     with open(os.path.join(PACK, name), "w", encoding="utf-8", newline="") as out:
         out.write(text)
@@ -164,6 +234,7 @@ def write(name, text):
 
 def main():
     os.makedirs(PACK, exist_ok=True)
+    write_arrows()
     for count in range(2, 6):
         write(f"lunbo{count}_fangxing.txt", carousel(count, False, picture_slide, "通用轮播", True))
         write(f"lunbo{count}_suoluetu.txt", carousel(count, True, picture_slide, "通用轮播", True))

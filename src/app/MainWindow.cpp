@@ -93,7 +93,7 @@ MainWindow::MainWindow(bool startupOnFirstShow)
     connect(m_menu, &ProgramMenu::helpRequested, this, &MainWindow::openHelp);
     connect(m_menu, &ProgramMenu::siteRequested, this, &MainWindow::openSite);
     connect(m_menu, &ProgramMenu::showRequested, this, &MainWindow::showCentred);
-    connect(m_menu, &ProgramMenu::hideRequested, this, &QWidget::hide);
+    connect(m_menu, &ProgramMenu::hideRequested, this, &MainWindow::hideToTray);
     connect(m_menu, &ProgramMenu::exitRequested, this, &MainWindow::endProgram);
 }
 
@@ -397,6 +397,16 @@ void MainWindow::showCentred()
     const QPoint centred((screen.width() - width()) / 2, (screen.height() - height()) / 2);
     if (pos() != centred)
         move(centred);
+}
+
+void MainWindow::hideToTray()
+{
+    // Without a tray icon nothing could bring a hidden window back, and a new start is refused as a second
+    // copy: the window goes to the task bar instead.
+    if (m_tray && m_tray->isVisible())
+        hide();
+    else
+        showMinimized();
 }
 
 void MainWindow::toggleVisible()

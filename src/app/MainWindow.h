@@ -32,6 +32,8 @@ public:
 
     // ShowMainWindow(): visible, restored and centred on the screen, without being activated.
     void showCentred();
+    // "隐藏软件": into the tray where there is one, else minimised.
+    void hideToTray();
 
     // The start-up checks: network, tray icon, second copy, version file, then the online parts.
     Q_INVOKABLE void runStartupChecks();

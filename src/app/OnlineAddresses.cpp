@@ -17,12 +17,17 @@ QString withoutTrailingSlash(QString address)
     return address;
 }
 
-// "key=value&key=value" from pairs already encoded as they must go out.
+// "key=value&key=value" from pairs already encoded as they must go out. A share picture that is not set is
+// left out rather than sent as an empty key.
 QString query(std::initializer_list<std::pair<const char *, QString>> pairs)
 {
     QStringList parts;
-    for (const auto &[key, value] : pairs)
+    for (const auto &[key, value] : pairs) {
+        const bool picture = qstrcmp(key, "pic") == 0 || qstrcmp(key, "pics") == 0;
+        if (picture && value.trimmed().isEmpty())
+            continue;
         parts.append(QLatin1String(key) + QLatin1Char('=') + value);
+    }
     return parts.join(QLatin1Char('&'));
 }
 
@@ -36,6 +41,8 @@ QString microblogTitle(const QString &account)
     if (second < 0)
         return encoded;
     const qsizetype at = second + hash.size();
+    if (account.isEmpty())
+        return encoded;
     return encoded.left(at) + QLatin1Char('@') + encodeText(account) + encoded.mid(at);
 }
 
@@ -107,7 +114,8 @@ ShareSettings ShareSettingsFor(ShareService service)
 QString ShareAddress(ShareService service, const ShareSettings &s)
 {
     const QString site = withoutTrailingSlash(s.serviceSite.trimmed());
-    if (site.isEmpty())
+    // Every share page points readers at our site: without it there is nothing worth sharing.
+    if (site.isEmpty() || s.siteHome.trimmed().isEmpty())
         return {};
     const QString product = encodeText(QStringLiteral("Kelvane装修助手"));
     switch (service) {

@@ -31,7 +31,7 @@ ShareSettings ShareSettingsFor(ShareService service);
 
 // The share page's address: the service's path and its query keys in order, texts percent-encoded as UTF-8
 // (every byte but A–Z a–z 0–9 - . _ ~, upper-case hex, so "#" is %23), addresses unencoded. Empty when the
-// service has no base address.
+// service or our site has no address; a share picture or microblog account that is not set is left out.
 QString ShareAddress(ShareService service, const ShareSettings &settings);
 
 // The share text and the summary the share pages carry.

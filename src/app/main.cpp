@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 #include "ProgramHooks.h"
+#include "ProgramSetup.h"
 #include "StartupTrace.h"
 #include "core/Settings.h"
 
@@ -11,17 +12,14 @@ int main(int argc, char *argv[])
     kelvane::StartupTrace::Mark("main");
     QApplication app(argc, argv);
     kelvane::StartupTrace::Mark("application");
-    QApplication::setApplicationName(QStringLiteral("kelvane"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Kelvane装修助手"));
-    QApplication::setOrganizationName(QStringLiteral("kelvane"));
+    kelvane::SetUpProgram(app);
+    kelvane::StartupTrace::Mark("skin");
     // The tray keeps the program running while its main window is hidden; only ending it quits.
     QApplication::setQuitOnLastWindowClosed(false);
 
     kelvane::ProgramSettings().load(kelvane::Settings::defaultPath());
     kelvane::StartupTrace::Mark("settings");
-    kelvane::LoadSkin(app);
     kelvane::InstallProgramHooks();
-    kelvane::StartupTrace::Mark("skin");
 
     kelvane::MainWindow window(true);
     window.show();

@@ -1,7 +1,7 @@
 #include "Driver.h"
 #include "DriverOptions.h"
 #include "WindowList.h"
-#include "app/ProgramHooks.h"
+#include "app/ProgramSetup.h"
 
 #include <QApplication>
 #include <QJsonDocument>
@@ -27,10 +27,7 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("kelvane"));
-    QApplication::setOrganizationName(QStringLiteral("kelvane"));
-
-    kelvane::LoadSkin(app);
+    kelvane::SetUpProgram(app);
 
     const kelvane::ParsedOptions parsed = kelvane::ParseDriverOptions(QApplication::arguments().mid(1));
     if (!parsed.options) {

@@ -26,7 +26,10 @@ void Settings::load(const QString &path)
 
 QString Settings::defaultPath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/kelvane.conf");
+    // The generic location (honouring XDG_CONFIG_HOME) plus our own folder: AppConfigLocation would add the
+    // organisation and the application name a second time.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/kelvane/kelvane.conf");
 }
 
 QString Settings::raw(const SettingDefinition &setting) const

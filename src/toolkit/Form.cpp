@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <limits>
 
 namespace kelvane::form {
 namespace {
@@ -22,7 +23,14 @@ template <typename Widget> Widget *named(Widget *widget, const char *name)
 
 }  // namespace
 
-QLineEdit *edit(const char *name, const QString &text) { return named(new QLineEdit(text), name); }
+QLineEdit *edit(const char *name, const QString &text)
+{
+    auto *box = named(new QLineEdit(text), name);
+    // What a box holds goes into code: a long data: address or account list must not be cut at Qt's default
+    // 32,767 characters while the code goes out as if whole.
+    box->setMaxLength(std::numeric_limits<int>::max());
+    return box;
+}
 
 QPlainTextEdit *codeBox(const char *name, const QString &text)
 {

@@ -41,11 +41,36 @@ void HintText::hide()
 
 void HintText::textChanged()
 {
-    // Text that arrives without the box taking the focus first replaces the hint as well.
-    if (m_showing && !m_writing) {
-        m_showing = false;
-        setTextColour(Qt::black);
-    }
+    if (!m_showing || m_writing)
+        return;
+    // Text that arrives without the box taking the focus first (dropped, pasted from the box's menu) replaces
+    // the hint as well: what was added stays, the hint around it goes.
+    const QString text = InputText(m_box);
+    const QString added = TextAddedTo(m_hint, text);
+    m_showing = false;
+    setTextColour(Qt::black);
+    if (added == text)
+        return;
+    m_writing = true;
+    SetInputText(m_box, added);
+    m_writing = false;
+    if (auto *code = qobject_cast<QPlainTextEdit *>(m_box))
+        code->moveCursor(QTextCursor::End);
+}
+
+QString TextAddedTo(const QString &hint, const QString &text)
+{
+    const qsizetype room = qMin(hint.size(), text.size());
+    qsizetype prefix = 0;
+    while (prefix < room && hint.at(prefix) == text.at(prefix))
+        ++prefix;
+    qsizetype suffix = 0;
+    while (suffix < room - prefix && hint.at(hint.size() - 1 - suffix) == text.at(text.size() - 1 - suffix))
+        ++suffix;
+    // The whole hint still there around one inserted piece: that piece. Anything else replaced the hint.
+    if (text.size() > hint.size() && prefix + suffix == hint.size())
+        return text.mid(prefix, text.size() - hint.size());
+    return text;
 }
 
 void HintText::setTextColour(const QColor &colour)

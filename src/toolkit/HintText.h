@@ -33,4 +33,8 @@ private:
     bool m_writing = false;
 };
 
+// What an edit made of the hint added to it: the inserted piece when the whole hint is still around it,
+// otherwise the whole text (the hint was replaced).
+QString TextAddedTo(const QString &hint, const QString &text);
+
 }  // namespace kelvane

@@ -11,6 +11,8 @@
 
 namespace kelvane {
 
+QString LinkText(const QWidget *input) { return InputText(input).trimmed(); }
+
 QString InputText(const QWidget *input)
 {
     if (auto *edit = qobject_cast<const QLineEdit *>(input))

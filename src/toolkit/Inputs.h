@@ -14,6 +14,10 @@ QString InputText(const QWidget *input);
 // text-changed handlers run once, on the whole text.
 void SetInputText(QWidget *input, const QString &text);
 
+// The address in a link box, without the blanks a paste often brings around it (a fetch of " https://…"
+// fails).
+QString LinkText(const QWidget *input);
+
 // Empties an edit box, code box or editable combo box.
 void ClearInput(QWidget *input);
 

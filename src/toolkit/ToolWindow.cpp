@@ -13,6 +13,7 @@ namespace kelvane {
 
 ToolWindow::ToolWindow(const QString &caption, QSize size, OnClose onClose)
     : m_onClose(onClose)
+    , m_givenSize(size)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(caption);

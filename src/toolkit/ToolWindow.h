@@ -19,6 +19,9 @@ public:
     ToolWindow(const QString &caption, QSize size, OnClose onClose = OnClose::ShowMainWindow);
     ~ToolWindow() override;
 
+    // The size the window opens at and keeps.
+    QSize givenSize() const { return m_givenSize; }
+
     // True while background work of the window runs; the driver's --wait waits for it to end.
     bool isBusy() const { return m_busy; }
 
@@ -43,6 +46,7 @@ private:
     friend class BackgroundRun;  // marks the window busy while a run is under way
 
     OnClose m_onClose;
+    QSize m_givenSize;
     QPointer<QWidget> m_firstFocus;
     bool m_shownOnce = false;
     bool m_busy = false;

@@ -123,7 +123,7 @@ private Q_SLOTS:
         QCOMPARE(m_window->size(), QSize(737, 440));
     }
 
-    void menuHidesAndShowsTheWindow()
+    void menuHidesAndShowsTheWindowWithoutATray()
     {
         m_system->screen = QSize(1001, 801);
         auto trigger = [this](const QString &text) {
@@ -132,10 +132,12 @@ private Q_SLOTS:
                     action->trigger();
             }
         };
+        // No tray here (the offscreen platform has none): hiding must leave a way back, so it minimises.
         trigger("隐藏软件");
-        QVERIFY(!m_window->isVisible());
+        QVERIFY(m_window->isMinimized());
         trigger("显示软件");
         QVERIFY(m_window->isVisible());
+        QVERIFY(!m_window->isMinimized());
         QCOMPARE(m_window->pos(), QPoint((1001 - 737) / 2, (801 - 440) / 2));
     }
 

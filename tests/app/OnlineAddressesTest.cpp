@@ -28,9 +28,11 @@ const QString summary =
     "%E7%89%A9%E8%BD%A6%E3%80%81%E5%80%92%E8%AE%A1%E6%97%B6%EF%BC%8C%E7%AD%89%E5%B8%B8%E7%94%A8%E6%B7%98%E5%AE%9D%E5"
     "%BA%97%E9%93%BA%E8%A3%85%E4%BF%AE%E4%BB%A3%E7%A0%81%E3%80%82";
 
-ShareSettings shareSettings(const QString &site)
+ShareSettings shareSettings(const QString &site, const QString &home = "http://site.test/",
+                            const QString &picture = "http://img.test/share.png",
+                            const QString &account = "kelvane_shop")
 {
-    return {"http://site.test/", "http://img.test/share.png", "kelvane_shop", "4718302956", site};
+    return {home, picture, account, "4718302956", site};
 }
 
 }  // namespace
@@ -73,6 +75,51 @@ private Q_SLOTS:
         QFETCH(QString, site);
         QFETCH(QString, expected);
         QCOMPARE(ShareAddress(ShareService(service), shareSettings(site)), expected);
+    }
+
+    // Settings left empty never send a reader to a bare path, an empty picture or a dangling "@".
+    void shareAddressesWithUnsetSettings_data()
+    {
+        QTest::addColumn<int>("service");
+        QTest::addColumn<QString>("home");
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QString>("account");
+        QTest::addColumn<QString>("expected");
+
+        for (int service : {int(ShareService::Qzone), int(ShareService::SinaMicroblog),
+                            int(ShareService::TencentMicroblog), int(ShareService::QqFriends)})
+            QTest::addRow("no site home, service %d", service) << service << ""
+                                                               << "http://img.test/share.png"
+                                                               << "kelvane_shop"
+                                                               << "";
+        QTest::newRow("qzone without picture")
+            << int(ShareService::Qzone) << "http://site.test/"
+            << ""
+            << "kelvane_shop"
+            << "http://qz.test/cgi-bin/qzshare/cgi_qzshare_onekey?url=http://site.test/&title=" + product +
+                   "&desc=" + shareText + "&summary=" + summary;
+        QTest::newRow("sina without picture or account")
+            << int(ShareService::SinaMicroblog) << "http://site.test/"
+            << ""
+            << ""
+            << "http://qz.test/share/share.php?title=" + shareText +
+                   "&url=http://site.test/forum.php&source=bookmark&appkey=4718302956&ralateUid=";
+        QTest::newRow("qq friends without picture")
+            << int(ShareService::QqFriends) << "http://site.test/"
+            << ""
+            << "kelvane_shop"
+            << "http://qz.test/widget/shareqq/index.html?url=http://site.test/forum.php&showcount=0&desc=" + shareText +
+                   "&site=" + product;
+    }
+    void shareAddressesWithUnsetSettings()
+    {
+        QFETCH(int, service);
+        QFETCH(QString, home);
+        QFETCH(QString, picture);
+        QFETCH(QString, account);
+        QFETCH(QString, expected);
+        QCOMPARE(ShareAddress(ShareService(service), shareSettings("http://qz.test", home, picture, account)),
+                 expected);
     }
 
     void shareSettingsComeFromTheSettingsTable()

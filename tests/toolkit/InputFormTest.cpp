@@ -1,5 +1,6 @@
 #include "toolkit/InputForm.h"
 
+#include "toolkit/HintText.h"
 #include "toolkit/Inputs.h"
 
 #include <QApplication>
@@ -95,6 +96,31 @@ private Q_SLOTS:
         form.inputs.line("图框")->setFocus();
         QCOMPARE(code->toPlainText(), QString("没有则无需填写"));
         QCOMPARE(form.inputs.values().at(1), QString());
+    }
+
+    // What stays of a box's text when an edit reaches it while it shows its hint.
+    void firstEditReplacesTheHint_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("dropped into the middle") << "没有则<b>x</b>无需填写"
+                                                 << "<b>x</b>";
+        QTest::newRow("pasted before") << "<p>完</p>没有则无需填写"
+                                       << "<p>完</p>";
+        QTest::newRow("pasted after") << "没有则无需填写<p>完</p>"
+                                      << "<p>完</p>";
+        QTest::newRow("replaced whole") << "<p>完</p>"
+                                        << "<p>完</p>";
+        QTest::newRow("replaced by text starting like the hint") << "没有了"
+                                                                 << "没有了";
+        QTest::newRow("set to the hint's own words") << "没有则无需填写"
+                                                     << "没有则无需填写";
+    }
+    void firstEditReplacesTheHint()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, kept);
+        QCOMPARE(TextAddedTo("没有则无需填写", text), kept);
     }
 
     void clearEmptiesEveryBoxAndFocusesTheFirst()

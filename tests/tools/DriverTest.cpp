@@ -1,6 +1,10 @@
 #include "support/CliRun.h"
 #include "tools/ToolRegistry.h"
 
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -11,6 +15,26 @@ class DriverTest final : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // Without --settings the driver, like the program, reads kelvane/kelvane.conf in the user's config folder.
+    void settingsComeFromTheUserConfigFolder()
+    {
+        QTemporaryDir config;
+        QVERIFY(QDir(config.path()).mkpath("kelvane"));
+        WriteSettingsFile(config.path() + "/kelvane", {"CountdownSampleBackground=http://img.test/from-config.png"});
+        // Run directly: RunCli always names a settings file, and this run must find its own.
+        QProcess cli;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert("XDG_CONFIG_HOME", config.path());
+        cli.setProcessEnvironment(environment);
+        cli.start(KELVANE_CLI, {"CountdownTool", "--dump", "倒计时背景图片编辑框1"});
+        QVERIFY(cli.waitForFinished(120000));
+        QCOMPARE(cli.exitCode(), 0);
+        const QJsonObject report = QJsonDocument::fromJson(cli.readAllStandardOutput()).object();
+        QCOMPARE(report["controls"].toObject()["倒计时背景图片编辑框1"].toObject()["text"].toString(),
+                 QString("http://img.test/from-config.png"));
+    }
+
     void badRunsExitWithTwoAndSayWhy_data()
     {
         QTest::addColumn<QStringList>("arguments");

@@ -8,6 +8,7 @@
 #include "toolkit/FlashingLinkLabel.h"
 #include "toolkit/Form.h"
 #include "toolkit/Inputs.h"
+#include "toolkit/PicturePreview.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QUrl>
 
 namespace kelvane {
 namespace {
@@ -38,6 +40,27 @@ QGroupBox *radioGroup(const QString &title, std::initializer_list<QRadioButton *
 }
 
 QHBoxLayout *labelled(const QString &caption, QWidget *input) { return form::row({form::label(caption), input}); }
+
+// The arrow a carousel starts with: the seller's own setting; else, with the pack served online, the pack's
+// picture there (a short address the marketplace keeps, where a long data: address may be stripped); else the
+// built-in picture.
+QString startingArrow(const TextSetting &setting, const QString &picture)
+{
+    const QString own = ProgramSettings().text(setting);
+    if (own != QString::fromUtf8(setting.defaultValue))
+        return own;
+    const QUrl online = TemplateServerAddress(QStringLiteral("2.2"), QStringLiteral("img/") + picture);
+    const QString scheme = online.scheme().toLower();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https") ? online.toString() : own;
+}
+
+PicturePreview *arrowPreview(QLineEdit *box, const char *name)
+{
+    auto *preview = new PicturePreview({22, 32}, name);
+    preview->showAddress(box->text());
+    QObject::connect(box, &QLineEdit::textChanged, preview, &PicturePreview::showAddress);
+    return preview;
+}
 
 }  // namespace
 
@@ -68,6 +91,9 @@ CarouselWindow::CarouselWindow(const Look &look, SettingsFile file)
     auto *clear = form::button("清空轮播代码按钮", QStringLiteral("清空代码"));
 
     auto *layout = new QVBoxLayout(this);
+    // The window's given height holds every row only with rows closer together than the style's.
+    layout->setSpacing(3);
+    layout->setContentsMargins(9, 6, 9, 6);
     layout->addWidget(m_tabs, 1);
     layout->addLayout(form::row({form::group(QStringLiteral("使用说明"), m_noteArea), form::column({
                                                                                           form::row({m_load, m_save}),
@@ -87,8 +113,8 @@ QWidget *CarouselWindow::buildSettingsTab(const Look &look)
     m_height = form::edit(carousel::control::Height);
     m_normalColour = form::edit(carousel::control::NormalColour, look.normalColour);
     m_activeColour = form::edit(carousel::control::ActiveColour, look.activeColour);
-    m_leftArrow = form::edit(carousel::control::LeftArrow, ProgramSettings().text(*look.leftArrow));
-    m_rightArrow = form::edit(carousel::control::RightArrow, ProgramSettings().text(*look.rightArrow));
+    m_leftArrow = form::edit(carousel::control::LeftArrow, startingArrow(*look.leftArrow, look.leftArrowPicture));
+    m_rightArrow = form::edit(carousel::control::RightArrow, startingArrow(*look.rightArrow, look.rightArrowPicture));
     // A long address reads best from its start.
     m_leftArrow->setCursorPosition(0);
     m_rightArrow->setCursorPosition(0);
@@ -139,6 +165,8 @@ QWidget *CarouselWindow::buildSettingsTab(const Look &look)
 
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
+    layout->setSpacing(3);
+    layout->setContentsMargins(6, 4, 6, 4);
     QHBoxLayout *sizes = form::row({});
     if (look.hasEdition) {
         m_edition = form::combo("旺铺版本组合框",
@@ -159,7 +187,8 @@ QWidget *CarouselWindow::buildSettingsTab(const Look &look)
                               {m_transitions[0], m_transitions[1], m_transitions[2], m_transitions[3]})}));
     layout->addLayout(
         form::row({radioGroup(QStringLiteral("左右箭头"), {arrowsHidden, m_arrowsShown}),
-                   labelled(QStringLiteral("左箭头"), m_leftArrow), labelled(QStringLiteral("右箭头"), m_rightArrow)}));
+                   labelled(QStringLiteral("左箭头"), m_leftArrow), arrowPreview(m_leftArrow, "左箭头预览"),
+                   labelled(QStringLiteral("右箭头"), m_rightArrow), arrowPreview(m_rightArrow, "右箭头预览")}));
     m_slideArea = new QVBoxLayout;
     layout->addLayout(m_slideArea, 1);
     return page;
@@ -217,6 +246,7 @@ void CarouselWindow::switchFixedLayer(bool on)
 QGridLayout *CarouselWindow::addPictureRows()
 {
     auto *grid = new QGridLayout;
+    grid->setVerticalSpacing(3);
     for (int i = 0; i < carousel::MaxSlides; ++i) {
         const QString number = QString::number(i + 1);
         m_images[i] = form::edit(carousel::control::Image[i]);

@@ -40,6 +40,9 @@ protected:
         QString activeColour = QStringLiteral("#ff0000");
         const TextSetting *leftArrow = &setting::CarouselLeftArrowUrl;
         const TextSetting *rightArrow = &setting::CarouselRightArrowUrl;
+        // The pack's pictures of the same arrows, in its img folder.
+        QString leftArrowPicture = QStringLiteral("arrow-left.png");
+        QString rightArrowPicture = QStringLiteral("arrow-right.png");
         QString fixedWidth;  // not empty: the width box holds it and cannot be changed
     };
     // A box kept in the settings file under key; loaded false: saved but never loaded back.

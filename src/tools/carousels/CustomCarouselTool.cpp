@@ -99,6 +99,8 @@ QWidget *CustomCarouselTool::buildSlidePage(int slide)
     const QString number = QString::number(slide + 1);
     m_contents[slide] = form::codeBox(carousel::control::Content[slide]);
     m_contents[slide]->setToolTip(QStringLiteral("双击清空！"));
+    // A slide is usually one long line of code (a map, a picture): wrapped, the seller sees all of it.
+    m_contents[slide]->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     DoubleClickClears(m_contents[slide]);
     guardContent(m_contents[slide]);
 
@@ -114,6 +116,8 @@ QWidget *CustomCarouselTool::buildSlidePage(int slide)
 
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(3);
     layout->addWidget(form::label(QStringLiteral("第%1屏轮播内容↓（HTML代码）").arg(ordinal(slide))));
     layout->addWidget(m_contents[slide], 1);
     layout->addLayout(
@@ -141,6 +145,8 @@ void CustomCarouselTool::guardContent(QPlainTextEdit *box)
         const QString text = box->toPlainText();
         if (text.isEmpty() || text.contains(QLatin1Char('<')))
             return;
+        // A load can fill a slide whose page is not open: the seller must see which slide is emptied.
+        RevealControl(box);
         Services::messages().show({QStringLiteral("亲，这里放代码形式内容哦！！")});
         box->clear();
         box->setFocus(Qt::OtherFocusReason);

@@ -21,6 +21,8 @@ SidebarCarouselTool::SidebarCarouselTool()
                       .activeColour = QStringLiteral("#686868"),
                       .leftArrow = &setting::SidebarLeftArrowUrl,
                       .rightArrow = &setting::SidebarRightArrowUrl,
+                      .leftArrowPicture = QStringLiteral("arrow-left-small.png"),
+                      .rightArrowPicture = QStringLiteral("arrow-right-small.png"),
                       .fixedWidth = QStringLiteral("190")},
                      carousel::SidebarCarouselFile())
 {

@@ -92,9 +92,10 @@ void CodeImageDownloader::download()
         saveList(run, window, uploaded);
         saveList(run, window, pictureSpace);
         run.showCount();
-        const QString end = run.tally().expected == 0
-                                ? QStringLiteral("没有找到可下载的图片！")
-                                : QStringLiteral("下载完毕！") + downloads::FailureNote(run.tally().failed);
+        const downloads::DownloadTally &tally = run.tally();
+        const QString end = tally.expected == 0 ? QStringLiteral("没有找到可下载的图片！")
+                            : tally.saved == 0  ? downloads::NothingSavedText() + downloads::FailureNote(tally.failed)
+                                               : QStringLiteral("下载完毕！") + downloads::FailureNote(tally.failed);
         context.post([window, button, caption = QString(end + doubleClickHint)] {
             button->setText(ownCaption);
             window->setWindowTitle(caption);

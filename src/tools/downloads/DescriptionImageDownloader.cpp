@@ -9,6 +9,7 @@
 #include "toolkit/BackgroundRun.h"
 #include "toolkit/Conventions.h"
 #include "toolkit/Form.h"
+#include "toolkit/Inputs.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -23,7 +24,8 @@ using namespace item_descriptions;
 
 const QString ownCaption = QStringLiteral("下载详情图片");
 
-void downloadDescription(downloads::DownloadRun &run, QPushButton *button, Source source, const QString &link)
+// False when the link gave nothing to save: no description text and no picture.
+bool downloadDescription(downloads::DownloadRun &run, QPushButton *button, Source source, const QString &link)
 {
     RunContext &context = run.context();
     auto showCaption = [&context, button](const QString &caption) {
@@ -38,7 +40,7 @@ void downloadDescription(downloads::DownloadRun &run, QPushButton *button, Sourc
     const Description description = ReadDescription(source, Services::http().getText(item.descriptionUrl));
     run.copyToClipboard(description.clipboardText);
 
-    run.saveText(DescriptionFileName(source, item.itemId), description.text);
+    const bool textSaved = run.saveText(DescriptionFileName(source, item.itemId), description.text);
     const int failedBefore = run.tally().failed;
     const int count = int(description.pictures.size());
     QList<downloads::PictureToSave> pictures;
@@ -52,19 +54,20 @@ void downloadDescription(downloads::DownloadRun &run, QPushButton *button, Sourc
         return true;
     });
     if (context.stopRequested())
-        return;
+        return true;
 
-    if (count == 0) {
+    // A description without pictures was still saved: that is a finished download too.
+    if (count == 0 && !textSaved) {
         showCaption(ownCaption);
-        run.showMessage({QStringLiteral("没有找到可下载的图片，请检查宝贝地址！")});
-        return;
+        return false;
     }
     showCaption(QStringLiteral("已下载完毕！") + downloads::FailureNote(run.tally().failed - failedBefore));
     if (!context.pause(3000))
-        return;
+        return true;
     // Tmall leaves its end caption until the link changes.
     if (source != Source::Tmall)
         showCaption(ownCaption);
+    return true;
 }
 
 }  // namespace
@@ -81,6 +84,7 @@ DescriptionImageDownloader::DescriptionImageDownloader()
     usage->setObjectName(QStringLiteral("分组框3"));
 
     auto *layout = new QVBoxLayout(this);
+    downloads::CompactRows(layout);
     layout->addWidget(form::label(QStringLiteral("输入宝贝地址（天猫淘宝阿里）"), "透明标签1"));
     layout->addLayout(form::row({m_link, m_download}));
     layout->addWidget(m_progress);
@@ -98,7 +102,7 @@ void DescriptionImageDownloader::download()
 {
     if (!downloads::CheckLinkAndFolder(m_link, m_folder))
         return;
-    const QString link = m_link->text();
+    const QString link = LinkText(m_link);
     const QList<Source> sources = SourcesOfLink(link);
     if (sources.isEmpty()) {
         // Said rather than doing nothing at all; the link stays for the seller to correct.
@@ -110,10 +114,14 @@ void DescriptionImageDownloader::download()
     QProgressBar *progress = m_progress;
     m_run->start([=](RunContext &context) {
         downloads::DownloadRun run(context, folderBox, progress);
+        bool anything = false;
         for (const Source source : sources) {
             if (!context.stopRequested())
-                downloadDescription(run, button, source, link);
+                anything = downloadDescription(run, button, source, link) || anything;
         }
+        // One word for the whole click, however many description kinds the link matched.
+        if (!anything && !context.stopRequested())
+            run.showMessage({QStringLiteral("没有找到可下载的图片，请检查宝贝地址！")});
         run.showCount();
     });
 }

@@ -3,6 +3,7 @@
 #include "platform/Services.h"
 #include "toolkit/Form.h"
 
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -20,11 +21,19 @@ void DownloadFolder::pick() { m_box->setText(Services::folders().pick(m_pickerTi
 
 bool DownloadFolder::checkNamed()
 {
-    if (!m_box->text().isEmpty())
-        return true;
-    Services::messages().show({QStringLiteral("目录不能为空，请点击选择目录")});
-    pick();
-    return false;
+    if (m_box->text().isEmpty()) {
+        Services::messages().show({QStringLiteral("目录不能为空，请点击选择目录")});
+        pick();
+        return false;
+    }
+    // Checked before the run: otherwise every picture fails to be written while the run ends as a success.
+    if (!QFileInfo(m_box->text()).isDir()) {
+        Services::messages().show(
+            {QStringLiteral("保存目录不存在，请重新选择目录！"), QStringLiteral("提示！"), MessageIcon::Exclamation});
+        m_box->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace kelvane::downloads

@@ -21,7 +21,8 @@ public:
 
     // The folder picker, exactly as from the button.
     void pick();
-    // An empty box is reported ("目录不能为空，请点击选择目录") and the picker opens; false then.
+    // An empty box is reported ("目录不能为空，请点击选择目录") and the picker opens; a folder that does not
+    // exist is reported and focused. False then.
     bool checkNamed();
 
 private:

@@ -12,6 +12,8 @@
 
 namespace kelvane::downloads {
 
+QString NothingSavedText() { return QStringLiteral("图片下载失败，请检查网络和保存目录！"); }
+
 QString FailureNote(int failed)
 {
     if (failed <= 0)

@@ -31,6 +31,9 @@ struct DownloadTally {
     int failed = 0;  // could not be fetched, came back empty, or could not be written where they belong
 };
 
+// The end of a run that found pictures but saved none of them.
+QString NothingSavedText();
+
 // "（其中N张下载失败）" when failed pictures could not be saved (N > 0); empty otherwise.
 QString FailureNote(int failed);
 

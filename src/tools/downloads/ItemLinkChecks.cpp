@@ -2,6 +2,7 @@
 
 #include "DownloadFolder.h"
 #include "platform/Services.h"
+#include "toolkit/Inputs.h"
 
 #include <QLineEdit>
 
@@ -9,7 +10,7 @@ namespace kelvane::downloads {
 
 bool CheckLinkAndFolder(QLineEdit *link, DownloadFolder &folder)
 {
-    if (link->text().isEmpty()) {
+    if (LinkText(link).isEmpty()) {
         Services::messages().show({QStringLiteral("请输入宝贝地址")});
         link->setFocus(Qt::OtherFocusReason);
         return false;

@@ -7,6 +7,7 @@
 #include "platform/Services.h"
 #include "toolkit/BackgroundRun.h"
 #include "toolkit/Form.h"
+#include "toolkit/Inputs.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -49,7 +50,7 @@ void runDownload(RunContext &context, const RunControls &controls, const Marketp
 {
     downloads::DownloadRun run(context, controls.folderBox, controls.progress);
     context.post([label = controls.status] { label->setText(QStringLiteral("正在下载中...")); });
-    // The link exactly as typed: no scheme or host added, nothing trimmed.
+    // The link as typed, but for the blanks around it: no scheme or host added.
     const FoundPictures found = FindPictures(kind, link, Services::http().getPage(link));
     run.copyToClipboard(found.clipboardText);
     run.expectPictures(int(found.main.size() + found.colours.size()));
@@ -65,6 +66,12 @@ void runDownload(RunContext &context, const RunControls &controls, const Marketp
         return;
     if (run.tally().expected == 0) {
         run.showMessage({QStringLiteral("没有找到可下载的图片，请检查宝贝地址！")});
+        return;
+    }
+    if (run.tally().saved == 0) {
+        // Nothing reached the folder: no success title over a list of failures.
+        run.showMessage({downloads::NothingSavedText() + downloads::FailureNote(run.tally().failed),
+                         QStringLiteral("提示！"), MessageIcon::Exclamation});
         return;
     }
     run.showMessage({QStringLiteral("已保存到指定目录！快去看看吧！") + downloads::FailureNote(run.tally().failed),
@@ -89,6 +96,7 @@ MainImageDownloader::MainImageDownloader()
     usage->setObjectName(QStringLiteral("分组框6"));
 
     auto *layout = new QVBoxLayout(this);
+    downloads::CompactRows(layout);
     layout->addLayout(form::row({form::label(QStringLiteral("（阿里天猫淘宝京东当当一号店通用）"), "主图透明标签2"),
                                  form::Item::stretch(), m_status}));
     layout->addWidget(m_progress);
@@ -107,7 +115,7 @@ void MainImageDownloader::download()
 {
     if (!downloads::CheckLinkAndFolder(m_link, m_folder))
         return;
-    const QString link = m_link->text();
+    const QString link = LinkText(m_link);
     const std::optional<MarketplaceKind> kind = KindOfLink(link);
     if (!kind) {
         downloads::RefuseUnknownLink(m_link, true);

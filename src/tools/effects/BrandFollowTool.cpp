@@ -67,7 +67,7 @@ bool BrandFollowTool::eventFilter(QObject *watched, QEvent *event)
 void BrandFollowTool::generate()
 {
     const brand_follow::BrandLookup brand =
-        brand_follow::FindBrandId(m_itemLink->text(), m_itemHost, MarketplacePageFetcher());
+        brand_follow::FindBrandId(LinkText(m_itemLink), m_itemHost, MarketplacePageFetcher());
     if (brand.fetched)
         m_brandId->setText(brand.brandId);
     if (brand.failed) {

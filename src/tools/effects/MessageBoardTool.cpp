@@ -4,6 +4,7 @@
 #include "core/Settings.h"
 #include "platform/MarketplacePages.h"
 #include "toolkit/Form.h"
+#include "toolkit/Inputs.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -48,7 +49,7 @@ MessageBoardTool::MessageBoardTool()
 
 void MessageBoardTool::generate()
 {
-    const message_board::MessageBoardInputs inputs{m_width->text(), m_height->text(), m_shopLink->text()};
+    const message_board::MessageBoardInputs inputs{m_width->text(), m_height->text(), LinkText(m_shopLink)};
     const Generation board = message_board::Fill(m_template, inputs, m_shopDomain, MarketplacePageFetcher());
     if (board.succeeded())
         m_code->setPlainText(board.code());

@@ -92,8 +92,10 @@ QWidget *ActivityModuleTool::buildItem(int item)
 
 void ActivityModuleTool::showWidth(bool tmall990)
 {
-    m_sample990->setVisible(tmall990);
-    m_sample950->setVisible(!tmall990);
+    // The old picture goes before the new one comes: showing a child lays the window out at once, and with
+    // both pictures in the row the window would widen for good.
+    (tmall990 ? m_sample950 : m_sample990)->hide();
+    (tmall990 ? m_sample990 : m_sample950)->show();
     for (const ItemBoxes &boxes : m_items)
         boxes.pictureCaption->setText(pictureCaption(tmall990));
 }

@@ -24,6 +24,8 @@ public:
     CliResult run(const QString &window, const QStringList &steps, const QStringList &settings = {}) const;
     CliResult runWithBundledPack(const QString &window, const QStringList &steps) const;
 
+    // The template server's base address, as the settings give it.
+    QString serverAddress() const { return m_server.baseUrl(); }
     QString dataFolder() const { return m_data.path(); }
     QString savedFile(const QString &name) const { return m_data.path() + "/数据保存/" + name; }
     // A file in the fixture's scratch folder, for --set-file.

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QJsonArray>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -43,27 +44,31 @@ private Q_SLOTS:
         QTest::addColumn<QString>("active");
         QTest::addColumn<QString>("width");
         QTest::addColumn<QString>("focus");
+        QTest::addColumn<QString>("arrowSize");  // the pack's arrow pictures: "" or "-small"
         QTest::newRow("general") << "GeneralCarouselTool"
                                  << "天猫淘宝通用轮播代码"
                                  << "缩略图轮播单选框"
                                  << "#ffffff"
                                  << "#ff0000"
                                  << ""
-                                 << "轮播宽度编辑框";
+                                 << "轮播宽度编辑框"
+                                 << "";
         QTest::newRow("custom") << "CustomCarouselTool"
                                 << "天猫淘宝自定义轮播代码生成（切片、热点、嵌套）"
                                 << "圆点轮播单选框"
                                 << "#ffffff"
                                 << "#ff0000"
                                 << ""
-                                << "轮播宽度编辑框";
+                                << "轮播宽度编辑框"
+                                << "";
         QTest::newRow("sidebar") << "SidebarCarouselTool"
                                  << "天猫淘宝侧边栏190轮播"
                                  << "圆点轮播单选框"
                                  << "#484848"
                                  << "#686868"
                                  << "190"
-                                 << "";
+                                 << ""
+                                 << "-small";
     }
     void windowsOpenWithTheirDefaults()
     {
@@ -74,6 +79,7 @@ private Q_SLOTS:
         QFETCH(QString, active);
         QFETCH(QString, width);
         QFETCH(QString, focus);
+        QFETCH(QString, arrowSize);
         CarouselFixture fixture;
         const CliResult run = fixture.run(
             window, Dump({indicator, "三屏单选框", "左右轮播单选框", "箭头显示单选框", "正常颜色编辑框1",
@@ -91,8 +97,11 @@ private Q_SLOTS:
         QCOMPARE(enabled(run, "轮播宽度编辑框"), width.isEmpty());
         QCOMPARE(text(run, "轮播时间编辑框"), QString("5"));
         QCOMPARE(text(run, "轮播速度编辑框"), QString("0.5"));
-        QVERIFY(text(run, "左箭头编辑框").startsWith("data:image/svg+xml,"));
-        QVERIFY(text(run, "右箭头编辑框") != text(run, "左箭头编辑框"));
+        // With the pack served online the arrows start as its pictures there: short addresses the marketplace
+        // keeps.
+        const QString pictures = fixture.serverAddress() + "/ruanjian/2.2/img/";
+        QCOMPARE(text(run, "左箭头编辑框"), pictures + "arrow-left" + arrowSize + ".png");
+        QCOMPARE(text(run, "右箭头编辑框"), pictures + "arrow-right" + arrowSize + ".png");
         QCOMPARE(text(run, "缩略图宽度编辑框"), QString("130"));
         QVERIFY(!visible(run, "缩略图宽度编辑框"));
         QCOMPARE(text(run, "固定层选择框1"), QString("固定层已关闭"));
@@ -104,6 +113,35 @@ private Q_SLOTS:
         QCOMPARE(run.control("高级选择夹1").value("currentIndex").toInt(), 0);
         if (!focus.isEmpty())
             QCOMPARE(run.focus(), focus);
+    }
+
+    // Without an online pack (the one built in) the arrows start as the built-in pictures, unless the settings
+    // name the seller's own.
+    void arrowsWithoutAnOnlinePack()
+    {
+        CarouselFixture fixture;
+        const CliResult builtIn =
+            fixture.runWithBundledPack("GeneralCarouselTool", Dump({"左箭头编辑框", "右箭头编辑框"}));
+        QVERIFY(text(builtIn, "左箭头编辑框").startsWith("data:image/svg+xml,"));
+        QVERIFY(text(builtIn, "右箭头编辑框") != text(builtIn, "左箭头编辑框"));
+        const CliResult own = fixture.run("GeneralCarouselTool", Dump({"左箭头编辑框"}),
+                                          {"CarouselLeftArrowUrl=https://img.example/own-left.png"});
+        QCOMPARE(text(own, "左箭头编辑框"), QString("https://img.example/own-left.png"));
+    }
+
+    // Each arrow box shows its picture: the built-in data: picture and the pack's own.
+    void arrowBoxesShowTheirPictures()
+    {
+        std::unique_ptr<ToolWindow> window(CreateTool("GeneralCarouselTool"));
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        auto *preview = window->findChild<QLabel *>("左箭头预览");
+        QVERIFY(preview);
+        QVERIFY(!preview->pixmap().isNull());
+        auto *box = window->findChild<QLineEdit *>("左箭头编辑框");
+        box->setText("http://127.0.0.1:1/ruanjian/2.2/img/arrow-right.png");
+        QCOMPARE(preview->pixmap().size(), QSize(20, 30));
+        box->setText("not a picture");
+        QVERIFY(preview->pixmap().isNull());
     }
 
     void sidebarHasNoEditionOrThumbnails()

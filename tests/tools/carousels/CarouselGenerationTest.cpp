@@ -481,6 +481,17 @@ private Q_SLOTS:
             "图片",       "链接",   "第一屏内容", "第二屏内容", "第三屏内容", "第四屏内容", "第五屏内容"};
         for (const QString &word : placeholders)
             QVERIFY2(!code.contains(word), qPrintable(word + " is left in the code"));
+        // Markup a validator accepts: every picture says what it is (thumbnails, which repeat their slide,
+        // say nothing), and no attribute that only one old browser knew.
+        static const QRegularExpression picture("<img\\b[^>]*>");
+        for (auto match = picture.globalMatch(code); match.hasNext();) {
+            const QString img = match.next().captured();
+            QVERIFY2(img.contains(" alt=\""), qPrintable(img));
+        }
+        QVERIFY(!code.contains("hidefocus"));
+        QVERIFY(code.contains("alt=\"上一张\"") && code.contains("alt=\"下一张\""));
+        if (window != "CustomCarouselTool")
+            QVERIFY(code.contains("alt=\"轮播海报1\""));
         static const QRegularExpression bareStem("kelvane_lunbo(?!_[a-z][A-Z][a-z][0-9]{3})");
         QVERIFY(!bareStem.match(code).hasMatch());
         QVERIFY(code.contains("'effect':'fade'"));

@@ -190,6 +190,23 @@ private Q_SLOTS:
         QCOMPARE(run.control("固定层高度编辑框").value("text").toString(), QString("450"));
     }
 
+    // A loaded slide that is not code is emptied: its page opens first, so the seller sees which one, and the
+    // list names it.
+    void aLoadThatEmptiesAHiddenSlideOpensItsPage()
+    {
+        CarouselFixture fixture;
+        writeFile(fixture.savedFile("lunbo2.ini"),
+                  EncodeGbk("[自定义轮播]\r\n宽度=950\r\n第一屏内容=<p>一</p>\r\n第三屏内容=纯文字\r\n"));
+        const CliResult run =
+            fixture.run("CustomCarouselTool",
+                        Click(loadButton) + Dump({"自定义轮播列表框1", "高级选择夹2", "自定义轮播内容编辑框3"}));
+        QCOMPARE(run.messageTexts(), QStringList{"亲，这里放代码形式内容哦！！"});
+        QCOMPARE(run.control("自定义轮播列表框1").value("currentIndex").toInt(), 2);
+        QCOMPARE(run.control("高级选择夹2").value("currentIndex").toInt(), 2);
+        QCOMPARE(run.control("自定义轮播内容编辑框3").value("text").toString(), QString());
+        QCOMPARE(run.focus(), QString("自定义轮播内容编辑框3"));
+    }
+
     void loadingWithoutASavedFileKeepsTheBoxes()
     {
         CarouselFixture fixture;

@@ -135,6 +135,7 @@ private Q_SLOTS:
         }
         QCOMPARE(run.watched(runButton), captions);
         QVERIFY(run.messageTexts().isEmpty());
+        QCOMPARE(run.control("下载进度条").value("visible").toBool(), true);
         const QStringList clipboard = run.clipboardHistory();
         QCOMPARE(clipboard.size(), clipboardStart.isEmpty() ? 0 : 1);
         if (!clipboardStart.isEmpty())
@@ -181,6 +182,34 @@ private Q_SLOTS:
         QVERIFY(run.clipboardHistory().isEmpty());
     }
 
+    // The description text was saved: the download finished, though the description holds no picture.
+    void aDescriptionWithoutPicturesIsStillSaved()
+    {
+        QByteArray page = MarketplaceServer::fixtureBytes("item.taobao.com/failing.htm");
+        page.replace("520813250867", "520813250869");
+        page.replace("TB1faildesc", "TB1textdesc");
+        m_market.server().setRoute("http://item.taobao.com/textonly.htm?id=520813250869", {200, page});
+        m_market.server().setRoute(
+            "http://desc.alicdn.com/i6/520/810/520813250869/TB1textdesc.desc?var=desc&sign=2f6d1c",
+            {200, QStringLiteral("var desc='<p>纯棉面料，亲肤透气</p>';").toUtf8()});
+        QTemporaryDir folder;
+        const CliResult run = download("http://item.taobao.com/textonly.htm?id=520813250869", folder.path());
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(FilesUnder(folder.path()).keys() == QStringList{"淘宝描述页面520813250869.html"},
+                 qPrintable(m_market.requestedAddresses().join('\n')));
+        QCOMPARE(run.messageTexts(), QStringList{});
+        QVERIFY2(run.watched(runButton).contains(done), qPrintable(run.watched(runButton).join('|')));
+    }
+
+    // A link that names two marketplaces is tried as both; the click ends with one word, not one per kind.
+    void aLinkOfTwoKindsEndsWithOneMessage()
+    {
+        QTemporaryDir folder;
+        const CliResult run = download("http://detail.tmall.com/missing.htm?id=1&from=item.taobao.com", folder.path());
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.messageTexts(), QStringList{nothingFound});
+    }
+
     void failedPicturesAreCountedInTheEndCaption()
     {
         m_market.server().setRoute("http://img.alicdn.com/imgextra/i2/2206585418/TB2tmdesc1.jpg", {404, "gone"});
@@ -210,6 +239,9 @@ private Q_SLOTS:
                                                         << "/tmp"
                                                         << "请输入宝贝地址哦！"
                                                         << "/tmp" << linkBox;
+        QTest::newRow("a folder that does not exist") << taobaoItem << "/nonexistent/kelvane"
+                                                      << "保存目录不存在，请重新选择目录！"
+                                                      << "/nonexistent/kelvane" << folderBox;
     }
     void checksStopARunBeforeItStarts()
     {

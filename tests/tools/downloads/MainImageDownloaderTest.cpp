@@ -60,14 +60,16 @@ private Q_SLOTS:
     void windowOpensWithTheDesktopFolder()
     {
         QTemporaryDir data;
-        const CliResult run = RunCli(
-            {"--data-dir", data.path(), tool, "--dump", folderBox, "--dump", "主图透明标签2", "--dump", runButton});
+        const CliResult run = RunCli({"--data-dir", data.path(), tool, "--dump", folderBox, "--dump", "主图透明标签2",
+                                      "--dump", runButton, "--dump", progress});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.report.value("caption").toString(), QString("一键下载宝贝主图和颜色主图"));
         QCOMPARE(run.focus(), linkBox);
         QCOMPARE(run.control(folderBox).value("text").toString(), data.path() + "/desktop");
         QCOMPARE(run.control("主图透明标签2").value("text").toString(), QString("（阿里天猫淘宝京东当当一号店通用）"));
         QCOMPARE(run.control(runButton).value("text").toString(), QString("一键下载主图"));
+        // An idle bar would look like a box to type into.
+        QCOMPARE(run.control(progress).value("visible").toBool(), false);
     }
 
     void downloadsEachMarketplace_data()
@@ -119,6 +121,10 @@ private Q_SLOTS:
         }
         jd.insert("曜石黑主图_01.jpg", "img10.360buyimg.com/n12/s40x40_jfs/t1/21001/2/black.jpg");
         jd.insert("珍珠白主图_02.png", "img10.360buyimg.com/n12/s40x40_jfs/t1/21002/2/white.png");
+        QTest::newRow("blanks around a pasted link")
+            << " \thttp://item.taobao.com/item.htm?id=520813250866  " << taobao << statusFor(counting(4) + counting(2))
+            << saved << "淘宝主图保存成功！" << QString() << 6;
+
         QTest::newRow("JD: ten main pictures at the large size, two colours")
             << "http://item.jd.com/100012345678.html" << jd << statusFor(counting(10) + counting(2)) << saved
             << "京东主图保存成功！" << QString() << 12;
@@ -197,6 +203,7 @@ private Q_SLOTS:
         QCOMPARE(messageTitle(run, 0), title);
         QCOMPARE(run.clipboardHistory(), clipboard.isEmpty() ? QStringList() : QStringList{clipboard});
         QCOMPARE(run.control(progress).value("text").toString(), QStringLiteral("%1/%1").arg(found));
+        QCOMPARE(run.control(progress).value("visible").toBool(), true);
         QCOMPARE(run.control(runButton).value("enabled").toBool(), true);
     }
 
@@ -205,6 +212,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("link");
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("linkAfter");
         QTest::addColumn<QString>("folderAfter");
         QTest::addColumn<QString>("focus");
@@ -213,28 +221,43 @@ private Q_SLOTS:
         QTest::newRow("empty link") << ""
                                     << "/tmp"
                                     << "请输入宝贝地址"
+                                    << "信息："
                                     << ""
                                     << "/tmp" << linkBox;
         // The picker opens as from its button; its answer replaces the box.
         QTest::newRow("empty folder: the picker's folder is taken, nothing downloaded")
             << item << ""
-            << "目录不能为空，请点击选择目录" << item << "/picked/folder" << runButton;
+            << "目录不能为空，请点击选择目录"
+            << "信息：" << item << "/picked/folder" << runButton;
         QTest::newRow("host in capitals is not recognised") << "http://ITEM.TAOBAO.COM/item.htm?id=520813250866"
                                                             << "/tmp"
                                                             << "请输入宝贝地址哦！"
+                                                            << "信息："
                                                             << ""
                                                             << "/tmp" << linkBox;
         QTest::newRow("a shop of no supported marketplace") << "http://www.example.com/item.htm"
                                                             << "/tmp"
                                                             << "请输入宝贝地址哦！"
+                                                            << "信息："
                                                             << ""
                                                             << "/tmp" << linkBox;
+        QTest::newRow("a link of blanks only") << "  \t "
+                                               << "/tmp"
+                                               << "请输入宝贝地址"
+                                               << "信息："
+                                               << "  \t "
+                                               << "/tmp" << linkBox;
+        // Checked first: otherwise every picture fails to be written under a success title.
+        QTest::newRow("a folder that does not exist") << item << "/nonexistent/kelvane/folder"
+                                                      << "保存目录不存在，请重新选择目录！"
+                                                      << "提示！" << item << "/nonexistent/kelvane/folder" << folderBox;
     }
     void checksStopARunBeforeItStarts()
     {
         QFETCH(QString, link);
         QFETCH(QString, folder);
         QFETCH(QString, message);
+        QFETCH(QString, title);
         QFETCH(QString, linkAfter);
         QFETCH(QString, folderAfter);
         QFETCH(QString, focus);
@@ -246,7 +269,7 @@ private Q_SLOTS:
                                                  "--dump", linkBox, "--dump", folderBox});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.messageTexts(), QStringList{message});
-        QCOMPARE(messageTitle(run, 0), QString("信息："));
+        QCOMPARE(messageTitle(run, 0), title);
         QCOMPARE(run.control(linkBox).value("text").toString(), linkAfter);
         QCOMPARE(run.control(folderBox).value("text").toString(), folderAfter);
         QCOMPARE(run.focus(), focus);
@@ -293,6 +316,21 @@ private Q_SLOTS:
         QCOMPARE(written.value("淘宝主图520813250867_03.jpg"), QByteArray("an earlier good picture"));
         QCOMPARE(run.messageTexts(), QStringList{saved + "（其中2张下载失败）"});
         QCOMPARE(run.watched(status), statusFor(counting(3)));
+    }
+
+    // Every picture found but none written (a folder per file name stands in the way): no success title.
+    void aRunThatSavesNothingIsNoSuccess()
+    {
+        QTemporaryDir folder;
+        for (const QString &name :
+             {"淘宝主图520813250867_01.jpg", "淘宝主图520813250867_02.jpg", "淘宝主图520813250867_03.jpg"})
+            QVERIFY(QDir(folder.path()).mkpath(name));
+        const CliResult run = download("http://item.taobao.com/failing.htm?id=520813250867", folder.path());
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.messageTexts(), QStringList{"图片下载失败，请检查网络和保存目录！（其中3张下载失败）"});
+        QCOMPARE(messageTitle(run, 0), QString("提示！"));
+        QCOMPARE(run.report.value("messages").toArray().at(0).toObject().value("icon").toString(),
+                 QString("exclamation"));
     }
 
     void aRunThatFindsNothingSaysSo_data()
@@ -396,6 +434,7 @@ private Q_SLOTS:
         QCOMPARE(run.control(linkBox).value("text").toString(), QString());
         QCOMPARE(run.control(status).value("text").toString(), QString());
         QCOMPARE(run.control(progress).value("text").toString(), QString());
+        QCOMPARE(run.control(progress).value("visible").toBool(), false);
         QCOMPARE(run.focus(), linkBox);
     }
 };

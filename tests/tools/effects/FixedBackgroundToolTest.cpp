@@ -51,6 +51,11 @@ private Q_SLOTS:
         QTest::newRow("address inserted as typed")
             << QStringList{"--set", addressBox + "=x\"固定背景图片<y>", "--click", generateButton}
             << QStringList{codeFor("x\"固定背景图片<y>")} << QStringList{success} << generateButton << QStringList{};
+        // Beyond the 32,767 characters a one-line box takes by default.
+        const QString longAddress = "data:image/png;base64," + QString(40000, QLatin1Char('A'));
+        QTest::newRow("a long data: address is taken whole")
+            << QStringList{"--set", addressBox + "=" + longAddress, "--click", generateButton}
+            << QStringList{codeFor(longAddress)} << QStringList{success} << generateButton << QStringList{};
         QTest::newRow("emptied again after a success")
             << QStringList{"--set", addressBox + "=a.jpg", "--click", generateButton,
                            "--set", addressBox + "=",      "--click", generateButton}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QLabel>
+
+namespace kelvane {
+
+// A small picture beside an address box: what the address shows, so that a seller can tell a long data:
+// address apart at a glance. data: addresses (SVG or any built-in image format), local files and the template
+// pack's own pictures are shown; other online addresses are not fetched for a preview.
+class PicturePreview final : public QLabel {
+    Q_OBJECT
+
+public:
+    PicturePreview(QSize box, const char *name);
+
+    void showAddress(const QString &address);
+
+private:
+    void showBytes(const QByteArray &bytes);
+
+    QSize m_box;
+    QString m_address;
+};
+
+}  // namespace kelvane
