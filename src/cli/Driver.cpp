@@ -105,6 +105,8 @@ void Driver::installServices()
     for (const QString &answer : m_options.answers)
         m_messages->queueAnswer(answerOf(answer));
     desktop.folders->setPickAnswer(m_options.folder.value_or(QString()));
+    if (m_options.clipboard)
+        m_clipboard->holdFromElsewhere(*m_options.clipboard);
 
     if (m_options.networkUp)
         Services::install(std::make_unique<NetworkOverride>(*m_options.networkUp));

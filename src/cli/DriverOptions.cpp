@@ -20,7 +20,7 @@ QString DriverUsage()
 {
     return QStringLiteral(
         "usage: kelvane-cli [--settings FILE] [--data-dir DIR] [--answer ok|cancel|yes|no]... [--folder PATH]\n"
-        "                   [--timeout S] [--network up|down] WINDOW STEP...\n"
+        "                   [--timeout S] [--network up|down] [--clipboard TEXT] WINDOW STEP...\n"
         "steps: --set N=V | --set-file N=PATH | --click N | --wait | --pause MS | --dump N | --watch N | --grab FILE.png | --startup\n");
 }
 
@@ -34,7 +34,7 @@ ParsedOptions ParseDriverOptions(const QStringList &arguments)
         QStringLiteral("--answer"),   QStringLiteral("--timeout"),  QStringLiteral("--network"),
         QStringLiteral("--set"),      QStringLiteral("--set-file"), QStringLiteral("--click"),
         QStringLiteral("--dump"),     QStringLiteral("--grab"),     QStringLiteral("--pause"),
-        QStringLiteral("--watch")};
+        QStringLiteral("--watch"),    QStringLiteral("--clipboard")};
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments[i];
         const bool hasValue = i + 1 < arguments.size();
@@ -50,6 +50,8 @@ ParsedOptions ParseDriverOptions(const QStringList &arguments)
             options.settingsFile = next();
         } else if (argument == QLatin1String("--data-dir")) {
             options.dataDir = next();
+        } else if (argument == QLatin1String("--clipboard")) {
+            options.clipboard = next();
         } else if (argument == QLatin1String("--folder")) {
             options.folder = next();
         } else if (argument == QLatin1String("--answer")) {

@@ -21,7 +21,8 @@ struct DriverOptions {
     QStringList answers;  // ok, cancel, yes, no
     std::optional<QString> folder;
     int timeoutSeconds = 60;
-    std::optional<bool> networkUp;  // the machine's own answer when not given
+    std::optional<bool> networkUp;     // the machine's own answer when not given
+    std::optional<QString> clipboard;  // what another program left on the clipboard before the window opens
     QString window;
     bool startup = false;
     std::vector<DriverStep> steps;

@@ -2,8 +2,20 @@
 
 namespace kelvane {
 
-RegexMatcher::RegexMatcher(const QString &pattern)
-    : m_expression(pattern, QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption)
+namespace {
+
+QRegularExpression::PatternOptions optionsFor(RegexMatcher::LetterCase letterCase)
+{
+    QRegularExpression::PatternOptions options = QRegularExpression::MultilineOption;
+    if (letterCase == RegexMatcher::LetterCase::Ignored)
+        options |= QRegularExpression::CaseInsensitiveOption;
+    return options;
+}
+
+}  // namespace
+
+RegexMatcher::RegexMatcher(const QString &pattern, LetterCase letterCase)
+    : m_expression(pattern, optionsFor(letterCase))
 {
 }
 

@@ -20,7 +20,10 @@ struct RegexMatch {
 // feed (a carriage return included, which is why some patterns allow for "\n?" only); \w and \d stay ASCII.
 class RegexMatcher {
 public:
-    explicit RegexMatcher(const QString &pattern);
+    // Letter case is ignored unless a caller's patterns were written for a case-sensitive engine.
+    enum class LetterCase { Ignored, Significant };
+
+    explicit RegexMatcher(const QString &pattern, LetterCase letterCase = LetterCase::Ignored);
 
     // False for a pattern the engine cannot read; such a pattern matches nothing.
     bool isValid() const { return m_expression.isValid(); }

@@ -49,6 +49,7 @@ std::span<const SettingDefinition *const> AllSettings()
         &AlibabaDomain,
         &ImageCdnDomain,
         &LazyLoadPlaceholderUrl,
+        &SliceImageSwapHelpUrl,
     };
     return all;
 }

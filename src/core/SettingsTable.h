@@ -124,6 +124,10 @@ inline constexpr TextSetting CarouselLayerHelpUrl{
 inline constexpr TextSetting SidebarPreviewUrl{
     {"SidebarPreviewUrl", "", "Preview picture of a finished sidebar carousel (\"查看预览效果\"); empty: not set."}};
 
+// Repair tools.
+inline constexpr TextSetting SliceImageSwapHelpUrl{
+    {"SliceImageSwapHelpUrl", "", "Tutorial page of the slice picture swap (\"查看使用教程\"); empty: not set."}};
+
 }  // namespace setting
 
 // The whole table, in the order of settings.example.conf.

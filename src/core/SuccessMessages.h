@@ -33,9 +33,6 @@ inline const Message FloatingCode{QStringLiteral("放到店铺看看吧！\r\n�
                                   QStringLiteral("生成并复制成功！")};
 inline const Message FlashPendant{QStringLiteral("将代码粘贴到自定义轮播功能吧！"), QStringLiteral("复制成功！")};
 inline const Message BrandFollow{QStringLiteral("快CTRL+V粘贴到店铺吧！"), QStringLiteral("生成天猫关注并复制成功！")};
-inline const Message HotspotBorders{QStringLiteral("已消除边框并复制成功！快CTRL+V粘贴到店铺吧！")};
-inline const Message SliceGaps{QStringLiteral("成功消除切片空隙并复制！快CTRL+V粘贴到店铺吧！")};
-inline const Message SliceImagesSwapped{QStringLiteral("替换并复制成功！")};
 inline const Message MobileCouponLink{QStringLiteral("转换并复制成功！快CTRL+V到手机店铺吧！")};
 inline const Message ShopCss{QStringLiteral("复制CSS代码成功")};
 

@@ -66,6 +66,20 @@ private Q_SLOTS:
         QVERIFY(RegexMatcher("(").allMatches("(((").isEmpty());
         QVERIFY(!RegexMatcher("(").isValid());
     }
+
+    // Picture addresses of sliced code are matched with letter case significant: SRC= is another attribute
+    // spelling the tools leave alone.
+    void letterCaseCanBeSignificant()
+    {
+        const RegexMatcher significant(R"re(src="(.*?)")re", RegexMatcher::LetterCase::Significant);
+        const QString code = "<img SRC=\"a.jpg\"><img src=\"b.jpg\"><img src=\"\">";
+        QStringList found;
+        for (const RegexMatch &match : significant.allMatches(code))
+            found.append(match.group(1));
+        QCOMPARE(found, QStringList({"b.jpg", ""}));
+        QCOMPARE(RegexMatcher(R"re(src="(.*?)")re").allMatches(code).size(), 3);
+        QCOMPARE(RegexMatcher("a", RegexMatcher::LetterCase::Significant).allMatches("aAa").size(), 2);
+    }
 };
 
 QTEST_APPLESS_MAIN(RegexMatcherTest)

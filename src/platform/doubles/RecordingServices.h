@@ -31,6 +31,8 @@ class RecordingClipboard final : public Clipboard {
 public:
     void setText(const QString &text) override;
     QString text() const override { return m_text; }
+    // Text another program put there: the clipboard holds it, the history of what this program set does not.
+    void holdFromElsewhere(const QString &text) { m_text = text; }
     const QStringList &history() const { return m_history; }
     bool wasSet() const { return !m_history.isEmpty(); }
     // A clipboard that another program holds: writes do not arrive.
