@@ -20,6 +20,15 @@ namespace {
 
 QString previewFile() { return QDir(Services::folders().data()).filePath(QString::fromUtf8(PreviewFileName)); }
 
+// The browser keeps its copy on screen; the file itself goes with the window. A folder of that name is not
+// ours to remove.
+void removePreviewFile()
+{
+    const QString path = previewFile();
+    if (QFileInfo(path).isFile())
+        QFile::remove(path);
+}
+
 bool writeGbk(const QString &path, const QString &text)
 {
     QSaveFile file(path);
@@ -49,16 +58,12 @@ CodePreviewWindow::CodePreviewWindow()
 
     connect(preview, &QPushButton::clicked, this, &CodePreviewWindow::preview);
     connect(clear, &QPushButton::clicked, this, [this] { ClearInputs({m_code}); });
+    // Closing removes the file at once: the program may end before the closed window is destroyed.
+    connect(this, &ToolWindow::closing, this, &removePreviewFile);
     setFirstFocus(m_code);
 }
 
-CodePreviewWindow::~CodePreviewWindow()
-{
-    // The browser keeps its copy on screen; the file itself goes with the window.
-    const QString path = previewFile();
-    if (QFileInfo(path).isFile())
-        QFile::remove(path);
-}
+CodePreviewWindow::~CodePreviewWindow() { removePreviewFile(); }
 
 void CodePreviewWindow::preview()
 {

@@ -64,7 +64,7 @@ private Q_SLOTS:
             at = page.indexOf(QStringLiteral("<div class=\"kelvane-module-title\">") + title + "</div>", at);
             QVERIFY2(at > 0, qPrintable(title));
         }
-        QVERIFY(!page.contains(QStringLiteral("http")));
+        QVERIFY(!page.contains(QStringLiteral("://")));
         QVERIFY(!page.contains(QStringLiteral("<script")));
         for (const QString borrowed : {".footer-more-trigger {", ".sn-simple-logo {"})
             QVERIFY2(page.contains(borrowed + " position: absolute;"), qPrintable(borrowed));

@@ -119,8 +119,8 @@ private Q_SLOTS:
     void bundledListFindsTheSuperlatives()
     {
         QTemporaryDir dir;
-        const CliResult result =
-            RunCli({"--settings", WriteSettingsFile(dir.path(), {}), tool} + searchFor("国家级顶级，极致体验"));
+        const CliResult result = RunCli(QStringList{"--settings", WriteSettingsFile(dir.path(), {}), tool} +
+                                        searchFor("国家级顶级，极致体验"));
         QCOMPARE(result.control(hitBox).value("text").toString(), QString("顶级,极致,国家级,"));
     }
 

@@ -36,18 +36,19 @@ private Q_SLOTS:
     {
         AddToolRunColumns();
         // No "://" anywhere: every "//" is a protocol-relative address.
-        const QString bare = R"(<img src="//img.a/x.jpg_.webp"><td background="//img.b/y.png"><i>//c</i>)";
+        const QString bare = "<img src=\"//img.a/x.jpg_.webp\"><td background=\"//img.b/y.png\"><i>//c</i>";
         const QString bareRepaired =
-            R"(<img src="http://img.a/x.jpg"><td background="http://img.b/y.png"><i>http://c</i>)";
+            "<img src=\"http://img.a/x.jpg\"><td background=\"http://img.b/y.png\"><i>http://c</i>";
         QTest::newRow("without ://") << repair(bare) << QStringList{bareRepaired} << QStringList{repaired} << run
                                      << QStringList{box + "=" + bareRepaired};
         // One full address present: only the "//" after (, src=", href=" and background="//gdp change.
-        const QString mixed = R"(<img src="//a/x.jpg"><a href="https://s/">//t</a><a href="//h/">)"
-                              R"(<i style="background:url(//b/y.png)"></i><td background="//gdp.c/z.png">)"
-                              R"(<td background="//o/w.png"><IMG SRC="//u.png">)";
-        const QString mixedRepaired = R"(<img src="http://a/x.jpg"><a href="http://s/">//t</a><a href="http://h/">)"
-                                      R"(<i style="background:url(http://b/y.png)"></i><td background="http://gdp.c/z.png">)"
-                                      R"(<td background="//o/w.png"><IMG SRC="//u.png">)";
+        const QString mixed = "<img src=\"//a/x.jpg\"><a href=\"https://s/\">//t</a><a href=\"//h/\">"
+                              "<i style=\"background:url(//b/y.png)\"></i><td background=\"//gdp.c/z.png\">"
+                              "<td background=\"//o/w.png\"><IMG SRC=\"//u.png\">";
+        const QString mixedRepaired =
+            "<img src=\"http://a/x.jpg\"><a href=\"http://s/\">//t</a><a href=\"http://h/\">"
+            "<i style=\"background:url(http://b/y.png)\"></i><td background=\"http://gdp.c/z.png\">"
+            "<td background=\"//o/w.png\"><IMG SRC=\"//u.png\">";
         QTest::newRow("with ://") << repair(mixed) << QStringList{mixedRepaired} << QStringList{repaired} << run
                                   << QStringList{box + "=" + mixedRepaired};
         QTest::newRow("nothing to change") << repair("<div>x</div>") << QStringList{"<div>x</div>"}

@@ -102,7 +102,7 @@ private Q_SLOTS:
         LoopbackServer server;
         server.serveFolder(empty.path());
         const QString settings = WriteSettingsFile(empty.path(), {"TemplateServer=" + server.baseUrl()});
-        const CliResult result = RunCli({"--settings", settings, tool} + inputs("1", "1", "0", "0", "x"));
+        const CliResult result = RunCli(QStringList{"--settings", settings, tool} + inputs("1", "1", "0", "0", "x"));
         QCOMPARE(result.exitCode, 0);
         QVERIFY(result.clipboardHistory().isEmpty());
         QCOMPARE(ShownMessages(result),
@@ -114,8 +114,8 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QString settings = WriteSettingsFile(dir.path(), {});
-        const CliResult result =
-            RunCli({"--settings", settings, tool} + inputs("1920", "600", "10", "10", "<img src=\"a.jpg\">"));
+        const CliResult result = RunCli(QStringList{"--settings", settings, tool} +
+                                        inputs("1920", "600", "10", "10", "<img src=\"a.jpg\">"));
         QCOMPARE(ShownMessages(result), QStringList{success});
         const QString code = result.clipboard();
         QVERIFY2(ModuleRuleViolations(code).isEmpty(), qPrintable(ModuleRuleViolations(code).join("; ")));
