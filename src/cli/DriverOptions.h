@@ -20,11 +20,13 @@ struct DriverOptions {
     QString dataDir;
     QStringList answers;  // ok, cancel, yes, no
     std::optional<QString> folder;
+    std::optional<QString> clipboard;  // what the clipboard holds as the window opens
     int timeoutSeconds = 60;
     std::optional<bool> networkUp;     // the machine's own answer when not given
-    std::optional<QString> clipboard;  // what another program left on the clipboard before the window opens
     QString window;
     bool startup = false;
+    bool help = false;  // --help: the usage, nothing run
+    bool list = false;  // --list: every window name with its caption, nothing run
     std::vector<DriverStep> steps;
 };
 
@@ -36,6 +38,7 @@ struct ParsedOptions {
 
 ParsedOptions ParseDriverOptions(const QStringList &arguments);
 
+// The usage text that --help prints and bad arguments end with.
 QString DriverUsage();
 
 }  // namespace kelvane

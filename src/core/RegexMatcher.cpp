@@ -2,20 +2,10 @@
 
 namespace kelvane {
 
-namespace {
-
-QRegularExpression::PatternOptions optionsFor(RegexMatcher::LetterCase letterCase)
-{
-    QRegularExpression::PatternOptions options = QRegularExpression::MultilineOption;
-    if (letterCase == RegexMatcher::LetterCase::Ignored)
-        options |= QRegularExpression::CaseInsensitiveOption;
-    return options;
-}
-
-}  // namespace
-
 RegexMatcher::RegexMatcher(const QString &pattern, LetterCase letterCase)
-    : m_expression(pattern, optionsFor(letterCase))
+    : m_expression(pattern, letterCase == LetterCase::Ignored
+                                ? QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption
+                                : QRegularExpression::MultilineOption)
 {
 }
 

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QThread>
 #include <atomic>
@@ -66,6 +67,28 @@ private Q_SLOTS:
         for (int i = 0; i < 200; ++i)
             QCOMPARE(seen->at(i), i);
         QVERIFY(!*offThread);
+    }
+
+    // Two activities of one window: it stays busy until the last has ended, and says so once each way.
+    void busyUntilTheLastOfSeveralRunsEnds()
+    {
+        RunWindow window;
+        auto *second = new BackgroundRun(&window, window.label);
+        QSignalSpy changes(&window, &ToolWindow::busyChanged);
+        auto release = std::make_shared<std::atomic_bool>(false);
+        QVERIFY(second->start([release](RunContext &context) {
+            while (!*release && !context.stopRequested())
+                QThread::msleep(5);
+        }));
+        QVERIFY(window.run->start([](RunContext &) {}));
+        QTRY_VERIFY(!window.run->isRunning());
+        QVERIFY(window.isBusy());
+        QVERIFY(window.trigger->isEnabled());
+        *release = true;
+        QTRY_VERIFY(!window.isBusy());
+        QCOMPARE(changes.size(), 2);
+        QCOMPARE(changes.at(0).at(0).toBool(), true);
+        QCOMPARE(changes.at(1).at(0).toBool(), false);
     }
 
     void askReadsAControlAfterTheEffectsBeforeIt()

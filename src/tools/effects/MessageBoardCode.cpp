@@ -1,6 +1,6 @@
 #include "MessageBoardCode.h"
 
-#include "core/TextSearch.h"
+#include "core/MarketplaceNumbers.h"
 
 namespace kelvane::message_board {
 
@@ -26,12 +26,12 @@ TemplateField Template(const QString &shopDomain)
 ShopNumbers NumbersFromShopPage(const QString &shopLink, const PageFetcher &fetchPage)
 {
     ShopNumbers numbers;
-    numbers.userId = TextBetween(fetchPage(shopLink), QStringLiteral("userId="), QStringLiteral("\""));
-    numbers.shopId = TextBetween(fetchPage(shopLink), QStringLiteral("shopId="), QStringLiteral(";"));
+    numbers.userId = NumberInPage(fetchPage, shopLink, QStringLiteral("userId="), QStringLiteral("\""));
+    numbers.shopId = NumberInPage(fetchPage, shopLink, QStringLiteral("shopId="), QStringLiteral(";"));
     return numbers;
 }
 
-Generation Fill(TemplateField &field, const MessageBoardInputs &inputs, const QString &shopDomain,
+Generation Fill(TemplateField field, const MessageBoardInputs &inputs, const QString &shopDomain,
                 const PageFetcher &fetchPage)
 {
     if (auto missing = ValidateRequired({{inputs.width, "请输入留言宽度", WidthBox},

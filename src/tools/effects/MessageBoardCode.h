@@ -26,13 +26,13 @@ struct ShopNumbers {
 TemplateField Template(const QString &shopDomain);
 
 // The seller's user number ends at the double quote after "userId=", the shop number at the ";" after
-// "shopId="; letter case is ignored in both markers. The shop's page is fetched twice, the user number read
+// "shopId="; letter case is ignored in both markers, and each is a number only when it is all digits. The shop's page is fetched twice, the user number read
 // from the first answer and the shop number from the second, as the tool always has.
 ShopNumbers NumbersFromShopPage(const QString &shopLink, const PageFetcher &fetchPage);
 
 // Checks the inputs, fetches the shop's page and fills the template. A page that yields no shop number or no
 // user number (or no page at all) stops with a message, since a board without them shows nobody's messages.
-Generation Fill(TemplateField &field, const MessageBoardInputs &inputs, const QString &shopDomain,
+Generation Fill(TemplateField field, const MessageBoardInputs &inputs, const QString &shopDomain,
                 const PageFetcher &fetchPage);
 
 }  // namespace kelvane::message_board

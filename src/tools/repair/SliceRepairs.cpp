@@ -18,7 +18,7 @@ FailedCheck noAddressIn(const QString &text, const char *box)
 // so SRC= and the like are left alone.
 QStringList pictureAddresses(const QString &code)
 {
-    static const RegexMatcher address(QStringLiteral("src=\"(.*?)\""), RegexMatcher::LetterCase::Significant);
+    static const RegexMatcher address(QStringLiteral("src=\"(.*?)\""), RegexMatcher::LetterCase::Matters);
     QStringList addresses;
     for (const RegexMatch &match : address.allMatches(code))
         addresses.append(match.group(1));

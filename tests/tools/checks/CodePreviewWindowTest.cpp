@@ -127,7 +127,7 @@ private Q_SLOTS:
     {
         QTemporaryDir data;
         auto clipboard = std::make_unique<RecordingClipboard>();
-        clipboard->holdFromElsewhere(QStringLiteral("<p>第一段代码</p>"));
+        clipboard->holdFromBefore(QStringLiteral("<p>第一段代码</p>"));
         Services::install(std::move(clipboard));
         Services::install(std::make_unique<RecordingMessages>());
         auto browser = std::make_unique<RecordingBrowser>();

@@ -42,6 +42,45 @@ private Q_SLOTS:
     }
     void cleanup() { m_window.reset(); }
 
+    // Each window by its name: its class, caption and initial size, kept once the window is shown.
+    void windowsOpen_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("slice gaps") << "SliceGapRemover"
+                                    << "消除切片空隙、错位" << QSize(453, 313);
+        QTest::newRow("hotspot borders") << "HotspotBorderRemover"
+                                         << "消除热点边框" << QSize(435, 339);
+        QTest::newRow("module gaps") << "ModuleGapRemover"
+                                     << "天猫淘宝消除模块间隙（不能消除系统模块、基础版导航下10像素）"
+                                     << QSize(515, 364);
+        QTest::newRow("description gaps") << "DescriptionGapRemover"
+                                          << "消除描述空隙（天猫）" << QSize(441, 295);
+        QTest::newRow("slice links") << "SliceLinkTool"
+                                     << "切片批量添加链接" << QSize(380, 230);
+        QTest::newRow("slice pictures") << "SliceImageSwapTool"
+                                        << "切片一键换图" << QSize(495, 508);
+        QTest::newRow("image maps") << "MapHotspotRepairTool"
+                                    << "一键修复MAP热点工具（各大平台通用）" << QSize(449, 330);
+        QTest::newRow("picture addresses") << "ImageUrlRepairTool"
+                                           << "修复图片地址(天猫淘宝京东通用)" << QSize(478, 266);
+        QTest::newRow("prohibited words") << "ProhibitedWordFinder"
+                                          << "查找违禁词" << QSize(376, 268);
+        QTest::newRow("code preview") << "CodePreviewWindow"
+                                      << "天猫淘宝代码效果预览" << QSize(583, 372);
+    }
+    void windowsOpen()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QSize, size);
+        open(name.toUtf8().constData());
+        QCOMPARE(QString::fromLatin1(m_window->metaObject()->className()), "kelvane::" + name);
+        QCOMPARE(m_window->windowTitle(), caption);
+        QCOMPARE(m_window->size(), size);
+    }
+
     // The hint follows the mouse over a box with code, without the window grabbing the mouse.
     void sliceLinkHintFollowsTheMouse()
     {
