@@ -22,7 +22,7 @@ struct DriverOptions {
     std::optional<QString> folder;
     std::optional<QString> clipboard;  // what the clipboard holds as the window opens
     int timeoutSeconds = 60;
-    std::optional<bool> networkUp;  // the machine's own answer when not given
+    std::optional<bool> networkUp;     // the machine's own answer when not given
     QString window;
     bool startup = false;
     bool help = false;  // --help: the usage, nothing run

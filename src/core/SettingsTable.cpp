@@ -76,6 +76,7 @@ std::span<const SettingDefinition *const> AllSettings()
         &PendantEffectUrl10,
         &VideoUploadSite,
         &FlashPlayerDownloadUrl,
+        &SliceImageSwapHelpUrl,
     };
     return all;
 }

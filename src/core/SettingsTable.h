@@ -190,6 +190,9 @@ inline constexpr TextSetting VideoUploadSite{{"VideoUploadSite", "", "The market
 inline constexpr TextSetting FlashPlayerDownloadUrl{
     {"FlashPlayerDownloadUrl", "https://www.adobe.com/go/getflashplayer",
      "Player download page the home video poster names in its movie tag (pluginspage)."}};
+// Repair tools.
+inline constexpr TextSetting SliceImageSwapHelpUrl{
+    {"SliceImageSwapHelpUrl", "", "Tutorial page of the slice picture swap (\"查看使用教程\"); empty: not set."}};
 
 }  // namespace setting
 

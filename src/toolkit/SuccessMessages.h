@@ -11,4 +11,6 @@ inline const Message PasteIntoNavigationSettings{
 // The layered fixed background and the image-text scroll.
 inline const Message SeeItInShop{QStringLiteral("快复制到店铺看看效果吧！"), QStringLiteral("生成并复制成功！")};
 
+// The module and description gap removers.
+inline const Message CodeGeneratedPasteIntoShop{QStringLiteral("生成代码并复制成功！快CTRL+V粘贴到店铺吧！")};
 }  // namespace kelvane::success

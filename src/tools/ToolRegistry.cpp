@@ -3,6 +3,8 @@
 #include "carousels/CustomCarouselTool.h"
 #include "carousels/GeneralCarouselTool.h"
 #include "carousels/SidebarCarouselTool.h"
+#include "checks/CodePreviewWindow.h"
+#include "checks/ProhibitedWordFinder.h"
 #include "downloads/CodeImageDownloader.h"
 #include "downloads/DescriptionImageDownloader.h"
 #include "downloads/MainImageDownloader.h"
@@ -24,6 +26,14 @@
 #include "effects/fullwidth/TransparentScrollTool.h"
 #include "promotions/ActivityModuleTool.h"
 #include "promotions/CountdownTool.h"
+#include "repair/DescriptionGapRemover.h"
+#include "repair/HotspotBorderRemover.h"
+#include "repair/ImageUrlRepairTool.h"
+#include "repair/MapHotspotRepairTool.h"
+#include "repair/ModuleGapRemover.h"
+#include "repair/SliceGapRemover.h"
+#include "repair/SliceImageSwapTool.h"
+#include "repair/SliceLinkTool.h"
 
 namespace kelvane {
 namespace {
@@ -59,6 +69,16 @@ std::span<const ToolEntry> AllTools()
         {"TransparentScrollTool", &make<TransparentScrollTool>},
         {"FlashPendantPosterTool", &make<FlashPendantPosterTool>},
         {"HomeVideoPosterTool", &make<HomeVideoPosterTool>},
+        {"SliceGapRemover", &make<SliceGapRemover>},
+        {"HotspotBorderRemover", &make<HotspotBorderRemover>},
+        {"ModuleGapRemover", &make<ModuleGapRemover>},
+        {"DescriptionGapRemover", &make<DescriptionGapRemover>},
+        {"SliceLinkTool", &make<SliceLinkTool>},
+        {"SliceImageSwapTool", &make<SliceImageSwapTool>},
+        {"MapHotspotRepairTool", &make<MapHotspotRepairTool>},
+        {"ImageUrlRepairTool", &make<ImageUrlRepairTool>},
+        {"ProhibitedWordFinder", &make<ProhibitedWordFinder>},
+        {"CodePreviewWindow", &make<CodePreviewWindow>},
     };
     return tools;
 }

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -21,6 +22,7 @@ namespace {
 struct PackFile {
     const char *path;
     QStringList placeholders;
+    bool wordList = false;  // one word a line, not code
 };
 
 // The carousel templates: the class stem first, then what each carousel tool replaces, in its order.
@@ -94,6 +96,8 @@ const PackFile packFiles[] = {
     {"ruanjian/2.2/fudong_taobao.txt",
      {"kelvane_fudong", "浮动宽度", "-505px", "true", "浮动高度", "停留时间", "浮动图片1", "浮动链接1", "浮动图片2",
       "浮动链接2", "浮动图片3", "浮动链接3", "浮动图片4", "浮动链接4", "浮动图片5", "浮动链接5"}},
+    {"ruanjian/2.2/xiaochu_jianxi.txt", {"宽度", "高度", "全屏内容", "间距", "偏移", "下间隙"}},
+    {"ruanjian/2.2/tm_tb_weijinci.txt", {}, true},
 };
 
 const QString sourcePack = QStringLiteral(KELVANE_SOURCE_DIR "/templates");
@@ -250,7 +254,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("path");
         int rows = 0;
         for (const PackFile &file : packFiles) {
-            if (QString::fromUtf8(file.path).endsWith(".txt"))
+            if (QString::fromUtf8(file.path).endsWith(".txt") && !file.wordList)
                 QTest::newRow(file.path) << QString::fromUtf8(file.path), ++rows;
         }
         if (rows == 0)
@@ -264,6 +268,29 @@ private Q_SLOTS:
         const QString text = readAll(":/templates/" + path);
         const QStringList problems = kelvane::testing::ModuleRuleViolations(text);
         QVERIFY2(problems.isEmpty(), qPrintable(path + ": " + problems.join("; ")));
+    }
+
+    // Word lists are GBK, one word a line, every line ended by CR LF, none empty or padded with blanks.
+    void wordListsKeepTheirFormat()
+    {
+        for (const PackFile &file : packFiles) {
+            if (!file.wordList)
+                continue;
+            QFile list(QStringLiteral(":/templates/") + QString::fromUtf8(file.path));
+            QVERIFY(list.open(QIODevice::ReadOnly));
+            const QByteArray bytes = list.readAll();
+            QStringDecoder gbk("GBK", QStringDecoder::Flag::Stateless);
+            const QString text = gbk.decode(bytes);
+            QVERIFY2(!gbk.hasError(), file.path);
+            QVERIFY2(text.endsWith(QStringLiteral("\r\n")), file.path);
+            const QStringList lines = text.chopped(2).split(QStringLiteral("\r\n"));
+            QVERIFY2(lines.size() > 10, file.path);
+            for (const QString &line : lines) {
+                QVERIFY2(!line.isEmpty() && line == line.trimmed(),
+                         qPrintable(QString::fromUtf8(file.path) + ": [" + line + "]"));
+                QVERIFY2(!line.contains(QLatin1Char('\n')) && !line.contains(QLatin1Char('\r')), qPrintable(line));
+            }
+        }
     }
 };
 

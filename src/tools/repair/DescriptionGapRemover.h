@@ -1,0 +1,26 @@
+#pragma once
+
+#include "toolkit/ToolWindow.h"
+
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace kelvane {
+
+// Wraps an item description into a block of fixed width and height with its paragraphs turned into
+// divisions, so that the description shows no gaps between its parts.
+class DescriptionGapRemover final : public ToolWindow {
+    Q_OBJECT
+
+public:
+    DescriptionGapRemover();
+
+private:
+    void run();
+
+    QLineEdit *m_height;
+    QPlainTextEdit *m_content;
+    QString m_template;
+};
+
+}  // namespace kelvane

@@ -1,0 +1,42 @@
+#include "HotspotBorderRemover.h"
+
+#include "GapRepairs.h"
+#include "toolkit/Form.h"
+#include "toolkit/Inputs.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace kelvane {
+
+HotspotBorderRemover::HotspotBorderRemover()
+    : ToolWindow(QStringLiteral("消除热点边框"), {435, 339})
+{
+    m_content = form::codeBox(gap_repairs::HotspotContentBox);
+    auto *run = form::button("点击去热点边框", QStringLiteral("点击去边框并复制"));
+    auto *clear = form::button("清除热点代码按钮1", QStringLiteral("清空代码"));
+    auto *notes = form::notes(QStringLiteral("使用说明"), {QStringLiteral("如果热点链接冲突或者失效时"),
+                                                           QStringLiteral("改下MAP名称即可（字母+数字）")});
+    notes->setObjectName(QStringLiteral("分组框4"));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(form::label(QStringLiteral("热点的内容放这里↓(HTML代码)"), "全屏内容2"));
+    layout->addWidget(m_content, 1);
+    layout->addLayout(form::row({notes, form::column({run, clear})}));
+
+    connect(run, &QPushButton::clicked, this, &HotspotBorderRemover::run);
+    connect(clear, &QPushButton::clicked, this, [this] { ClearInputs({m_content}); });
+    setFirstFocus(m_content);
+}
+
+void HotspotBorderRemover::run()
+{
+    const Generation repaired = gap_repairs::RemoveHotspotBorders(m_content->toPlainText());
+    if (repaired.succeeded())
+        SetInputText(m_content, repaired.code());
+    present(repaired, gap_repairs::HotspotBordersRemoved);
+}
+
+}  // namespace kelvane

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "toolkit/ToolWindow.h"
+
+class QPlainTextEdit;
+
+namespace kelvane {
+
+// Gives every image-map hotspot a style that suppresses the focus outline the browser draws on click.
+class HotspotBorderRemover final : public ToolWindow {
+    Q_OBJECT
+
+public:
+    HotspotBorderRemover();
+
+private:
+    void run();
+
+    QPlainTextEdit *m_content;
+};
+
+}  // namespace kelvane

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "toolkit/ToolWindow.h"
+
+class QLabel;
+class QPlainTextEdit;
+
+namespace kelvane {
+
+// Repairs picture addresses so that desktop HTML editors show the pictures.
+class ImageUrlRepairTool final : public ToolWindow {
+    Q_OBJECT
+
+public:
+    ImageUrlRepairTool();
+
+private:
+    void run();
+
+    QPlainTextEdit *m_code;
+    QLabel *m_hint;
+};
+
+}  // namespace kelvane

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "toolkit/ToolWindow.h"
+
+class QPlainTextEdit;
+
+namespace kelvane {
+
+// Rewrites sliced-image code so that the slices meet without white gaps or misalignment.
+class SliceGapRemover final : public ToolWindow {
+    Q_OBJECT
+
+public:
+    SliceGapRemover();
+
+private:
+    void run();
+
+    QPlainTextEdit *m_content;
+};
+
+}  // namespace kelvane
