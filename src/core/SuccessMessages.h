@@ -27,6 +27,8 @@ inline const Message CopiedIntoCarouselLayer{QStringLiteral("复制成功！将�
 inline const Message CopiedIntoSignboard{QStringLiteral("复制成功！将代码复制到店招模块里哦！")};
 inline const Message CopiedIntoTmallFooter{QStringLiteral("将代码复制到天猫页尾模块里哦！"),
                                            QStringLiteral("复制成功！")};
+inline const Message CopiedUnderTaobaoNavigation{QStringLiteral("将代码复制到淘宝导航下的第一个自定义模块里哦！"),
+                                                 QStringLiteral("复制成功！")};
 inline const Message Carousel{QStringLiteral("快放到店铺看看效果吧！"), QStringLiteral("生成轮播并复制成功！")};
 inline const Message ImageTextScroll{QStringLiteral("快复制到店铺看看效果吧！"), QStringLiteral("生成并复制成功！")};
 inline const Message FloatingCode{QStringLiteral("放到店铺看看吧！\r\n注意:此效果仅限淘宝！"),
