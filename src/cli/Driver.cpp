@@ -2,10 +2,12 @@
 
 #include "UserActions.h"
 #include "app/AppWindows.h"
+#include "app/MainWindow.h"
 #include "app/ProgramHooks.h"
 #include "core/Settings.h"
 #include "platform/AppHooks.h"
 #include "platform/doubles/RecordingServices.h"
+#include "toolkit/ColorPickerButton.h"
 #include "toolkit/ToolWindow.h"
 #include "tools/ToolRegistry.h"
 
@@ -102,9 +104,12 @@ void Driver::installServices()
     m_messages = desktop.messages;
     m_clipboard = desktop.clipboard;
     m_browser = desktop.browser;
+    m_colors = desktop.colors;
     for (const QString &answer : m_options.answers)
         m_messages->queueAnswer(answerOf(answer));
     desktop.folders->setPickAnswer(m_options.folder.value_or(QString()));
+    if (m_options.clipboard)
+        m_clipboard->holdFromBefore(*m_options.clipboard);
 
     if (m_options.networkUp)
         Services::install(std::make_unique<NetworkOverride>(*m_options.networkUp));
@@ -155,14 +160,57 @@ bool Driver::eventFilter(QObject *watched, QEvent *event)
         return false;
     widget->setProperty("kelvaneSeen", true);
     m_openedWindows.append(widget->windowTitle());
-    // A modal window would wait for a user: close it as the user would, and go on.
+    // A modal window waits for its user inside the step that opened it: the following steps that name its
+    // controls run in there, then it is closed as the user would close it and the run goes on.
     if (widget->isModal())
-        QTimer::singleShot(0, widget, [widget] { widget->close(); });
+        QTimer::singleShot(0, widget, [this, widget] { keepModalOpen(widget); });
     return false;
+}
+
+void Driver::keepModalOpen(QWidget *modal)
+{
+    const QPointer<QWidget> window(modal);
+    runSteps(modal);
+    if (window && window->isVisible())
+        window->close();
+}
+
+bool Driver::namesControlIn(QWidget *window, const DriverStep &step) const
+{
+    switch (step.kind) {
+    case DriverStep::Kind::Set:
+    case DriverStep::Kind::SetFile:
+    case DriverStep::Kind::Click:
+    case DriverStep::Kind::Dump:
+    case DriverStep::Kind::Watch:
+        return FindControl({window}, step.control) != nullptr;
+    case DriverStep::Kind::Wait:
+    case DriverStep::Kind::Pause:
+    case DriverStep::Kind::Grab:
+        break;
+    }
+    return false;
+}
+
+void Driver::runSteps(QWidget *modal)
+{
+    const QPointer<QWidget> window(modal);
+    while (!m_failed && !m_ended && m_nextStep < m_options.steps.size()) {
+        const DriverStep &step = m_options.steps[m_nextStep];
+        if (modal && (!window || !window->isVisible() || !namesControlIn(window, step)))
+            return;
+        ++m_nextStep;
+        if (!runStep(step)) {
+            m_failed = true;
+            return;
+        }
+    }
 }
 
 void Driver::sampleWatched()
 {
+    if (m_reportTaken)
+        return;
     for (Watch &watch : m_watches) {
         if (!watch.control)
             continue;
@@ -241,10 +289,18 @@ bool Driver::runStep(const DriverStep &step)
         m_error = QStringLiteral("unknown control %1").arg(step.control);
         return false;
     }
+    const bool acts = step.kind == DriverStep::Kind::Set || step.kind == DriverStep::Kind::SetFile ||
+                      step.kind == DriverStep::Kind::Click;
+    if (acts && !CanReach(control, m_error))
+        return false;
     switch (step.kind) {
     case DriverStep::Kind::Set:
-        if (!SetAsUser(control, step.value, m_error))
+        if (auto *picker = qobject_cast<ColorPickerButton *>(control)) {
+            if (!PickColorAsUser(picker, *m_colors, step.value, m_error))
+                return false;
+        } else if (!SetAsUser(control, step.value, m_error)) {
             return false;
+        }
         break;
     case DriverStep::Kind::SetFile: {
         QFile file(step.value);
@@ -289,14 +345,28 @@ int Driver::run()
         }
         settle();
     }
-    for (const DriverStep &step : m_options.steps) {
-        if (m_ended)
-            break;
-        if (!runStep(step))
-            return 2;
-    }
+    runSteps(nullptr);
+    if (m_failed)
+        return 2;
     settle();
+    takeReport();
     return 0;
+}
+
+void Driver::takeReport()
+{
+    QWidget *focused = QApplication::focusWidget();
+    if (!focused && m_window)
+        focused = m_window->focusWidget();
+    m_focus = focused ? QJsonValue(focused->objectName()) : QJsonValue();
+    m_endedBySteps = m_ended;
+    m_reportTaken = true;
+    // Closing the main window asks whether to quit the program: a question for its user, not an effect of
+    // the window, so the main window stays open.
+    if (m_window && !m_ended && !qobject_cast<MainWindow *>(m_window.data())) {
+        m_window->close();
+        settle();
+    }
 }
 
 QJsonObject Driver::report() const
@@ -316,10 +386,7 @@ QJsonObject Driver::report() const
     report[QStringLiteral("messages")] = messages;
     report[QStringLiteral("opened")] = QJsonArray::fromStringList(m_browser->opened());
 
-    QWidget *focused = QApplication::focusWidget();
-    if (!focused && m_window)
-        focused = m_window->focusWidget();
-    report[QStringLiteral("focus")] = focused ? QJsonValue(focused->objectName()) : QJsonValue();
+    report[QStringLiteral("focus")] = m_focus;
     report[QStringLiteral("controls")] = m_dumps;
     if (!m_watches.isEmpty()) {
         QJsonObject watched;
@@ -329,7 +396,7 @@ QJsonObject Driver::report() const
     }
     report[QStringLiteral("caption")] = m_caption;
     report[QStringLiteral("windows")] = QJsonArray::fromStringList(m_openedWindows);
-    report[QStringLiteral("ended")] = m_ended ? QJsonValue(*m_ended) : QJsonValue();
+    report[QStringLiteral("ended")] = m_endedBySteps ? QJsonValue(*m_endedBySteps) : QJsonValue();
     return report;
 }
 

@@ -11,6 +11,7 @@
 
 namespace kelvane {
 
+class FixedColorChooser;
 class RecordingBrowser;
 class RecordingClipboard;
 class RecordingMessages;
@@ -32,17 +33,29 @@ protected:
 private:
     void installServices();
     bool openWindow();
+    // Runs the steps still to come in order. With a modal window: only while they name its controls.
+    void runSteps(QWidget *modal);
     bool runStep(const DriverStep &step);
+    bool namesControlIn(QWidget *window, const DriverStep &step) const;
+    void keepModalOpen(QWidget *modal);
+    // The end of the run as the report sees it: focus and end noted, then the window closed as a user
+    // would close it, so that what it does on closing lands in the report too.
+    void takeReport();
     void settle();
     void waitWhileBusy();
     QList<QWidget *> searchWindows() const;
     void sampleWatched();
 
     DriverOptions m_options;
+    size_t m_nextStep = 0;
+    bool m_failed = false;
     QString m_error;
+    QJsonValue m_focus;
+    bool m_reportTaken = false;
     RecordingMessages *m_messages = nullptr;
     RecordingClipboard *m_clipboard = nullptr;
     RecordingBrowser *m_browser = nullptr;
+    FixedColorChooser *m_colors = nullptr;
 
     QPointer<QWidget> m_window;
     QString m_caption;
@@ -56,6 +69,7 @@ private:
     };
     QList<Watch> m_watches;
     std::optional<int> m_ended;
+    std::optional<int> m_endedBySteps;
 };
 
 }  // namespace kelvane

@@ -20,8 +20,22 @@ QString DriverUsage()
 {
     return QStringLiteral(
         "usage: kelvane-cli [--settings FILE] [--data-dir DIR] [--answer ok|cancel|yes|no]... [--folder PATH]\n"
-        "                   [--timeout S] [--network up|down] WINDOW STEP...\n"
-        "steps: --set N=V | --set-file N=PATH | --click N | --wait | --pause MS | --dump N | --watch N | --grab FILE.png | --startup\n");
+        "                   [--clipboard TEXT] [--timeout S] [--network up|down] WINDOW STEP...\n"
+        "       kelvane-cli --list | --help\n"
+        "Opens WINDOW offscreen, runs the steps in order as a user would and prints a JSON report.\n"
+        "steps:\n"
+        "  --set N=V        control N takes V: pasted over an edit box, chosen in a combo box or list,\n"
+        "                   1 or 0 for check boxes, #RRGGBB for colour pickers\n"
+        "  --set-file N=PATH  the same with the text of a UTF-8 file\n"
+        "  --click N        clicks the button, label, picture or action N\n"
+        "  --wait           waits until the window's background work has ended\n"
+        "  --pause MS       lets time pass: timers run, pages load\n"
+        "  --dump N         adds control N's state to the report\n"
+        "  --watch N        records every text control N shows from then on\n"
+        "  --grab FILE.png  saves a picture of the window\n"
+        "  --startup        for MainWindow: runs the start-up checks before the steps\n"
+        "--list prints every window name with its caption; exit status 2 means an unknown window or control,\n"
+        "a control a user cannot reach, or a bad argument.\n");
 }
 
 ParsedOptions ParseDriverOptions(const QStringList &arguments)
@@ -34,14 +48,22 @@ ParsedOptions ParseDriverOptions(const QStringList &arguments)
         QStringLiteral("--answer"),   QStringLiteral("--timeout"),  QStringLiteral("--network"),
         QStringLiteral("--set"),      QStringLiteral("--set-file"), QStringLiteral("--click"),
         QStringLiteral("--dump"),     QStringLiteral("--grab"),     QStringLiteral("--pause"),
-        QStringLiteral("--watch")};
+        QStringLiteral("--watch"),    QStringLiteral("--clipboard")};
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments[i];
         const bool hasValue = i + 1 < arguments.size();
         auto next = [&]() -> QString { return arguments[++i]; };
 
+        if (argument == QLatin1String("--help")) {
+            // Whatever else was given: the caller asked how to call.
+            DriverOptions help;
+            help.help = true;
+            return {help, {}};
+        }
         if (argument == QLatin1String("--startup")) {
             options.startup = true;
+        } else if (argument == QLatin1String("--list")) {
+            options.list = true;
         } else if (argument == QLatin1String("--wait")) {
             options.steps.push_back({DriverStep::Kind::Wait, {}, {}});
         } else if (valueOptions.contains(argument) && !hasValue) {
@@ -52,6 +74,8 @@ ParsedOptions ParseDriverOptions(const QStringList &arguments)
             options.dataDir = next();
         } else if (argument == QLatin1String("--folder")) {
             options.folder = next();
+        } else if (argument == QLatin1String("--clipboard")) {
+            options.clipboard = next();
         } else if (argument == QLatin1String("--answer")) {
             const QString answer = next().toLower();
             static const QStringList known{QStringLiteral("ok"), QStringLiteral("cancel"), QStringLiteral("yes"),
@@ -97,7 +121,9 @@ ParsedOptions ParseDriverOptions(const QStringList &arguments)
             return fail(QStringLiteral("unexpected argument %1").arg(argument));
         }
     }
-    if (options.window.isEmpty())
+    if (options.list && !options.window.isEmpty())
+        return fail(QStringLiteral("--list takes no WINDOW"));
+    if (options.window.isEmpty() && !options.list)
         return fail(QStringLiteral("no WINDOW given"));
     return {options, {}};
 }

@@ -20,10 +20,13 @@ struct DriverOptions {
     QString dataDir;
     QStringList answers;  // ok, cancel, yes, no
     std::optional<QString> folder;
+    std::optional<QString> clipboard;  // what the clipboard holds as the window opens
     int timeoutSeconds = 60;
     std::optional<bool> networkUp;  // the machine's own answer when not given
     QString window;
     bool startup = false;
+    bool help = false;  // --help: the usage, nothing run
+    bool list = false;  // --list: every window name with its caption, nothing run
     std::vector<DriverStep> steps;
 };
 
@@ -35,6 +38,7 @@ struct ParsedOptions {
 
 ParsedOptions ParseDriverOptions(const QStringList &arguments);
 
+// The usage text that --help prints and bad arguments end with.
 QString DriverUsage();
 
 }  // namespace kelvane

@@ -1,8 +1,11 @@
 #include "UserActions.h"
 
+#include "platform/doubles/RecordingServices.h"
+#include "toolkit/ColorPickerButton.h"
 #include "toolkit/Inputs.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -13,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -66,21 +70,65 @@ bool chooseInCombo(QComboBox *combo, const QString &value, QString &error)
     return true;
 }
 
-// A click on the entry with that text, where the user would click it.
-bool chooseInList(QListWidget *list, const QString &value, QString &error)
+// Every row of the model in the order the user reads them: a tree's children follow their parent.
+void collectRows(const QAbstractItemModel *model, const QModelIndex &parent, QList<QModelIndex> &rows)
 {
-    const QList<QListWidgetItem *> items = list->findItems(value, Qt::MatchExactly);
-    if (items.isEmpty()) {
-        error = QStringLiteral("%1 has no entry \"%2\"").arg(list->objectName(), value);
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        const QModelIndex first = model->index(row, 0, parent);
+        rows.append(first);
+        if (model->hasChildren(first))
+            collectRows(model, first, rows);
+    }
+}
+
+QStringList cellsOf(const QAbstractItemModel *model, const QModelIndex &first)
+{
+    QStringList cells;
+    for (int column = 0; column < model->columnCount(first.parent()); ++column)
+        cells.append(model->index(first.row(), column, first.parent()).data(Qt::DisplayRole).toString());
+    return cells;
+}
+
+// A click on the first row with a cell of exactly that text, where the user would click it.
+bool chooseRow(QAbstractItemView *view, const QString &value, QString &error)
+{
+    const QAbstractItemModel *model = view->model();
+    QList<QModelIndex> rows;
+    if (model)
+        collectRows(model, {}, rows);
+    QModelIndex target;
+    for (const QModelIndex &first : rows) {
+        const QStringList cells = cellsOf(model, first);
+        const qsizetype column = cells.indexOf(value);
+        if (column >= 0) {
+            target = model->index(first.row(), int(column), first.parent());
+            break;
+        }
+    }
+    if (!target.isValid()) {
+        error = QStringLiteral("%1 has no entry \"%2\"").arg(view->objectName(), value);
         return false;
     }
-    list->scrollToItem(items.first());
-    const QPointF centre = QRectF(list->visualItemRect(items.first())).center();
-    const QPointF global = list->viewport()->mapToGlobal(centre);
+    view->scrollTo(target);
+    const QPointF centre = QRectF(view->visualRect(target)).center();
+    const QPointF global = view->viewport()->mapToGlobal(centre);
     QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(list->viewport(), &press);
-    QApplication::sendEvent(list->viewport(), &release);
+    QApplication::sendEvent(view->viewport(), &press);
+    QApplication::sendEvent(view->viewport(), &release);
+    return true;
+}
+
+// Shown, or on a page of a tab or stack that is merely not open: one click on the tab (or the list that picks
+// the page) brings it up, so a user can reach it.
+bool reachableByEye(const QWidget *widget)
+{
+    for (const QWidget *part = widget; part; part = part->parentWidget()) {
+        if (part->isWindow())
+            return part->isVisible();
+        if (part->isHidden() && !qobject_cast<const QStackedWidget *>(part->parentWidget()))
+            return false;
+    }
     return true;
 }
 
@@ -116,8 +164,8 @@ bool SetAsUser(QObject *control, const QString &value, QString &error)
         pasteOverDocument(rich, value);
     } else if (auto *combo = qobject_cast<QComboBox *>(control)) {
         return chooseInCombo(combo, value, error);
-    } else if (auto *list = qobject_cast<QListWidget *>(control)) {
-        return chooseInList(list, value, error);
+    } else if (auto *view = qobject_cast<QAbstractItemView *>(control)) {
+        return chooseRow(view, value, error);
     } else if (auto *button = qobject_cast<QAbstractButton *>(control); button && button->isCheckable()) {
         if (value != QLatin1String("1") && value != QLatin1String("0")) {
             error = QStringLiteral("%1 takes 1 or 0").arg(button->objectName());
@@ -146,6 +194,52 @@ bool SetAsUser(QObject *control, const QString &value, QString &error)
         return false;
     }
     return true;
+}
+
+bool CanReach(QObject *control, QString &error)
+{
+    bool visible = true;
+    bool enabled = true;
+    if (auto *action = qobject_cast<QAction *>(control)) {
+        visible = action->isVisible();
+        enabled = action->isEnabled();
+    } else if (auto *widget = qobject_cast<QWidget *>(control)) {
+        visible = reachableByEye(widget);
+        enabled = widget->isEnabled();
+    }
+    if (!visible)
+        error = QStringLiteral("%1 is hidden: a user cannot reach it").arg(control->objectName());
+    else if (!enabled)
+        error = QStringLiteral("%1 is disabled: a user cannot reach it").arg(control->objectName());
+    return visible && enabled;
+}
+
+bool PickColorAsUser(ColorPickerButton *picker, FixedColorChooser &chooser, const QString &value, QString &error)
+{
+    static const QRegularExpression sixDigits(QStringLiteral("^#[0-9A-Fa-f]{6}$"));
+    if (!sixDigits.match(value).hasMatch()) {
+        error = QStringLiteral("%1 takes a colour #RRGGBB").arg(picker->objectName());
+        return false;
+    }
+    chooser.setAnswer(QColor(value));
+    picker->setFocus(Qt::MouseFocusReason);
+    picker->click();
+    // A later click without --set is a user who cancels the dialog.
+    chooser.setAnswer(std::nullopt);
+    return true;
+}
+
+QString ReportRows(const QAbstractItemView *view)
+{
+    const QAbstractItemModel *model = view->model();
+    if (!model)
+        return {};
+    QList<QModelIndex> rows;
+    collectRows(model, {}, rows);
+    QStringList lines;
+    for (const QModelIndex &first : rows)
+        lines.append(cellsOf(model, first).join(QLatin1Char('\t')));
+    return lines.join(QLatin1Char('\n'));
 }
 
 bool ClickAsUser(QObject *control, QString &error)
@@ -192,9 +286,13 @@ QJsonObject DumpControl(QObject *control)
     auto *widget = qobject_cast<QWidget *>(control);
     if (!widget)
         return state;
-    if (qobject_cast<QLineEdit *>(widget) || qobject_cast<QPlainTextEdit *>(widget) ||
-        qobject_cast<QTextEdit *>(widget) || qobject_cast<QComboBox *>(widget) ||
-        qobject_cast<QAbstractButton *>(widget) || qobject_cast<QLabel *>(widget))
+    if (auto *picker = qobject_cast<ColorPickerButton *>(widget))
+        state[QStringLiteral("text")] = picker->colorText();
+    else if (auto *view = qobject_cast<QAbstractItemView *>(widget))
+        state[QStringLiteral("text")] = ReportRows(view);
+    else if (qobject_cast<QLineEdit *>(widget) || qobject_cast<QPlainTextEdit *>(widget) ||
+             qobject_cast<QTextEdit *>(widget) || qobject_cast<QComboBox *>(widget) ||
+             qobject_cast<QAbstractButton *>(widget) || qobject_cast<QLabel *>(widget))
         state[QStringLiteral("text")] = InputText(widget);
     else if (auto *dateTime = qobject_cast<QDateTimeEdit *>(widget))
         state[QStringLiteral("text")] = dateTime->text();

@@ -6,7 +6,12 @@
 #include <QWidget>
 
 // What the driver does to a control, the way a user would do it.
+class QAbstractItemView;
+
 namespace kelvane {
+
+class ColorPickerButton;
+class FixedColorChooser;
 
 // The control or action named name: an objectName inside the given windows (or, for actions, their text).
 QObject *FindControl(const QList<QWidget *> &windows, const QString &name);
@@ -15,6 +20,17 @@ QObject *FindControl(const QList<QWidget *> &windows, const QString &name);
 // combo box (typed where it is editable), clicked into the wanted state for check and radio buttons ("1"/"0").
 // False with an explanation when the control cannot take it.
 bool SetAsUser(QObject *control, const QString &value, QString &error);
+
+// False, saying why, for a control a user cannot reach: a hidden or disabled control or action.
+bool CanReach(QObject *control, QString &error);
+
+// Picks the colour "#RRGGBB" with the colour picker as a user would: a click on the picker, the colour chosen
+// in the dialog it opens (which the chooser answers).
+bool PickColorAsUser(ColorPickerButton *picker, FixedColorChooser &chooser, const QString &value, QString &error);
+
+// The rows of a list, tree or table as the user reads them: cells joined by a tab, rows by a line feed, no
+// header; a tree's rows depth first.
+QString ReportRows(const QAbstractItemView *view);
 
 // Clicks a button, label, picture, box or action as a user would.
 bool ClickAsUser(QObject *control, QString &error);

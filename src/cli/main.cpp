@@ -1,5 +1,6 @@
 #include "Driver.h"
 #include "DriverOptions.h"
+#include "WindowList.h"
 #include "app/ProgramHooks.h"
 
 #include <QApplication>
@@ -36,6 +37,15 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "kelvane-cli: %s\n%s", parsed.error.toUtf8().constData(),
                      kelvane::DriverUsage().toUtf8().constData());
         return 2;
+    }
+
+    if (parsed.options->help) {
+        std::fputs(kelvane::DriverUsage().toUtf8().constData(), stdout);
+        return 0;
+    }
+    if (parsed.options->list) {
+        std::fputs(kelvane::WindowListText().toUtf8().constData(), stdout);
+        return 0;
     }
 
     kelvane::Driver driver(*parsed.options);

@@ -28,6 +28,8 @@ QString keyOf(const QString &line)
 
 bool sameName(const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
+bool isEscaped(const QString &stored) { return stored.startsWith(textPrefix) && stored.endsWith(QLatin1Char(')')); }
+
 }  // namespace
 
 IniFile::IniFile(QString path)
@@ -81,8 +83,11 @@ QString IniFile::value(const QString &section, const QString &key) const
     const qsizetype line = keyLine(header, key);
     if (line < 0)
         return {};
-    const QString &text = m_lines[line];
-    return TruncateToGbkBytes(decodeValue(text.mid(text.indexOf(QLatin1Char('=')) + 1)), MaxValueBytes);
+    const QString stored = m_lines[line].mid(m_lines[line].indexOf(QLatin1Char('=')) + 1);
+    // Only a value this class wrote itself is in the escaped form; it comes back whole whatever its length.
+    if (isEscaped(stored))
+        return decodeValue(stored);
+    return TruncateToGbkBytes(stored, MaxValueBytes);
 }
 
 void IniFile::setValue(const QString &section, const QString &key, const QString &value)
@@ -125,7 +130,7 @@ bool IniFile::save() const
 QString IniFile::encodeValue(const QString &value)
 {
     const bool needsEscape = value.contains(QLatin1Char('\n')) || value.contains(QLatin1Char('\r')) ||
-                             (value.startsWith(textPrefix) && value.endsWith(QLatin1Char(')')));
+                             isEscaped(value) || GbkByteCount(value) > MaxValueBytes;
     if (!needsEscape)
         return value;
     QString escaped = textPrefix;
@@ -146,7 +151,7 @@ QString IniFile::encodeValue(const QString &value)
 
 QString IniFile::decodeValue(const QString &stored)
 {
-    if (!stored.startsWith(textPrefix) || !stored.endsWith(QLatin1Char(')')))
+    if (!isEscaped(stored))
         return stored;
     const QStringView body = QStringView(stored).sliced(textPrefix.size(), stored.size() - textPrefix.size() - 1);
     QString value;

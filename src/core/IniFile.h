@@ -7,11 +7,12 @@ namespace kelvane {
 
 // A settings file with the rules of Windows private profiles, as the tools' saved inputs use them:
 // [section] and key=value lines, names without regard to letter case, the value raw up to the end of its line,
-// an absent file, section or key reading as the empty text, values read up to 10,239 GBK bytes. On disk the
+// an absent file, section or key reading as the empty text, one-line values read up to 10,239 GBK bytes. On disk the
 // file is GB18030 with CR LF line ends, written atomically.
 //
 // A value that holds a line break would end at the first one under those rules; it is stored as
-// @Text(…) with \\, \r and \n escaped, so it comes back whole. Files written the old way still read.
+// @Text(…) with \\, \r and \n escaped, so it comes back whole; so is a value longer than the byte limit, which
+// other programs would cut but this class reads back whole. Files written the old way still read.
 class IniFile {
 public:
     static constexpr qsizetype MaxValueBytes = 10239;

@@ -2,8 +2,10 @@
 
 namespace kelvane {
 
-RegexMatcher::RegexMatcher(const QString &pattern)
-    : m_expression(pattern, QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption)
+RegexMatcher::RegexMatcher(const QString &pattern, LetterCase letterCase)
+    : m_expression(pattern, letterCase == LetterCase::Ignored
+                                ? QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption
+                                : QRegularExpression::MultilineOption)
 {
 }
 

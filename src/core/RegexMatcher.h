@@ -16,11 +16,14 @@ struct RegexMatch {
 };
 
 // The pattern engine the fetch tools read marketplace pages with. The patterns were written for an engine that
-// ignores letter case, finds every match, anchors ^ and $ at line breaks and lets "." take anything but a line
+// ignores letter case (unless told otherwise), finds every match, anchors ^ and $ at line breaks and lets "." take anything but a line
 // feed (a carriage return included, which is why some patterns allow for "\n?" only); \w and \d stay ASCII.
 class RegexMatcher {
 public:
-    explicit RegexMatcher(const QString &pattern);
+    enum class LetterCase { Ignored, Matters };
+
+    // Letter case is ignored unless the caller's pattern tells capitals from small letters.
+    explicit RegexMatcher(const QString &pattern, LetterCase letterCase = LetterCase::Ignored);
 
     // False for a pattern the engine cannot read; such a pattern matches nothing.
     bool isValid() const { return m_expression.isValid(); }

@@ -7,6 +7,7 @@
 
 #include <QCloseEvent>
 #include <QShowEvent>
+#include <algorithm>
 
 namespace kelvane {
 
@@ -27,10 +28,15 @@ ToolWindow::~ToolWindow()
 
 void ToolWindow::setBusy(bool busy)
 {
-    if (m_busy == busy)
+    // One call per activity beginning (true) or ending (false): several may run at once, and the window stays
+    // busy until the last has ended. The count rides on the window as a property.
+    static const char countProperty[] = "kelvaneBusyCount";
+    const int count = std::max(0, property(countProperty).toInt() + (busy ? 1 : -1));
+    setProperty(countProperty, count);
+    if (m_busy == (count > 0))
         return;
-    m_busy = busy;
-    Q_EMIT busyChanged(busy);
+    m_busy = count > 0;
+    Q_EMIT busyChanged(m_busy);
 }
 
 void ToolWindow::showEvent(QShowEvent *event)

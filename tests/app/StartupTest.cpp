@@ -321,6 +321,22 @@ private Q_SLOTS:
                  QString("点击访问Morvith论坛 site.test"));
     }
 
+    // The notice is modal: the steps that name its controls run while it is open, the first other step finds
+    // it closed (as its user would close it), which ends the program.
+    void aModalWindowStaysOpenForTheStepsThatNameItsControls()
+    {
+        writeFile("pack/ruanjian/2.2/banben.txt", "2.3");
+        const CliResult result = run({"MainWindow", "--startup", "--dump", "马上下载按钮", "--click", "马上下载按钮",
+                                      "--click", "马上下载按钮", "--dump", "高级选择夹1"});
+        QCOMPARE(result.exitCode, 0);
+        QCOMPARE(strings(result.report["windows"]), QStringList{"检测到有新版本..."});
+        QCOMPARE(result.control("马上下载按钮")["visible"].toBool(), true);
+        QCOMPARE(strings(result.report["opened"]),
+                 (QStringList{"http://site.test/forum.php", "http://site.test/forum.php"}));
+        QCOMPARE(result.report["ended"].toInt(-1), 0);
+        QVERIFY(!result.report["controls"].toObject().contains("高级选择夹1"));
+    }
+
     void newVersionWindowOpensTheForumEachTime()
     {
         const CliResult result = run({"NewVersionWindow", "--click", "马上下载按钮", "--click", "马上下载按钮"});

@@ -106,17 +106,45 @@ private Q_SLOTS:
         QCOMPARE(readBytes(file), QByteArray("; comment\r\n[a]\r\nK=10\r\nnew=n\r\n\r\n[b]\r\nk=2\r\n[c]\r\nk=3\r\n"));
     }
 
-    void longValuesReadUpToTheByteLimit()
+    void longOneLineValuesOfOtherProgramsReadUpToTheByteLimit()
     {
         const QString file = path("long.ini");
-        IniFile ini(file);
-        ini.setValue("s", "ascii", QString(20000, 'x'));
-        ini.setValue("s", "chinese", QString(6000, QChar(u'中')));
-        QVERIFY(ini.save());
+        writeBytes(file, "[s]\r\nascii=" + QByteArray(20000, 'x') +
+                             "\r\nchinese=" + EncodeGbk(QString(6000, QChar(u'中'))) + "\r\n");
         IniFile reread(file);
         QCOMPARE(reread.value("s", "ascii").size(), qsizetype(IniFile::MaxValueBytes));
         // 10,239 bytes hold 5,119 two-byte characters; the half character is dropped.
         QCOMPARE(reread.value("s", "chinese").size(), qsizetype(5119));
+    }
+
+    void longValuesWrittenHereComeBackWhole_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("ASCII over the limit") << QString(20000, 'x');
+        QTest::newRow("GBK characters over the limit") << QString(6000, QChar(u'中'));
+        QTest::newRow("just over the limit") << QString(int(IniFile::MaxValueBytes) + 1, 'y');
+        QTest::newRow("long and multi-line") << QString(12000, 'z') + "\r\n" + QString(12000, 'w');
+    }
+    void longValuesWrittenHereComeBackWhole()
+    {
+        QFETCH(QString, value);
+        const QString file = path("whole.ini");
+        IniFile ini(file);
+        ini.setValue("s", "k", value);
+        ini.setValue("s", "short", "v");
+        QVERIFY(ini.save());
+        const IniFile reread(file);
+        QCOMPARE(reread.value("s", "k"), value);
+        QCOMPARE(reread.value("s", "short"), QString("v"));
+    }
+
+    void valuesAtTheLimitStayRaw()
+    {
+        const QString file = path("limit.ini");
+        IniFile ini(file);
+        ini.setValue("s", "k", QString(int(IniFile::MaxValueBytes), 'x'));
+        QVERIFY(ini.save());
+        QCOMPARE(readBytes(file), "[s]\r\nk=" + QByteArray(IniFile::MaxValueBytes, 'x') + "\r\n");
     }
 
     void missingFolderFailsToSave()

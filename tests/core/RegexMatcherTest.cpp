@@ -50,6 +50,32 @@ private Q_SLOTS:
         QCOMPARE(RegexMatcher(pattern).firstGroup(text, group), expected);
     }
 
+    void letterCaseMattersWhenAsked_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("other case is no match") << R"re(itemId=(\d+))re"
+                                                << "itemid=1"
+                                                << "";
+        QTest::newRow("same case matches") << R"re(itemId=(\d+))re"
+                                           << "itemid=1 itemId=2"
+                                           << "2";
+        QTest::newRow("classes keep their case") << "([A-Z]+)"
+                                                 << "abcDEF"
+                                                 << "DEF";
+    }
+    void letterCaseMattersWhenAsked()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        const RegexMatcher matcher(pattern, RegexMatcher::LetterCase::Matters);
+        QCOMPARE(matcher.firstGroup(text), expected);
+        QCOMPARE(matcher.allMatches(text).size(), expected.isEmpty() ? 0 : 1);
+    }
+
     void allMatchesLeftToRightWithoutOverlap()
     {
         const QList<RegexMatch> matches = RegexMatcher(R"re(title=.(.+?).>.+?src=.(.+?)..width)re")

@@ -81,7 +81,9 @@ CliResult RunCliAs(const QString &program, const QStringList &arguments, int tim
     }
     result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     result.errorOutput = QString::fromUtf8(process.readAllStandardError());
-    result.report = QJsonDocument::fromJson(process.readAllStandardOutput()).object();
+    const QByteArray output = process.readAllStandardOutput();
+    result.output = QString::fromUtf8(output);
+    result.report = QJsonDocument::fromJson(output).object();
     return result;
 }
 

@@ -11,6 +11,7 @@ struct CliResult {
     int exitCode = -1;
     QJsonObject report;
     QString errorOutput;
+    QString output;  // standard output as it came (the report, or what --help and --list print)
 
     QString clipboard() const;
     QStringList messageTexts() const;

@@ -1,8 +1,10 @@
 #include "support/CliRun.h"
+#include "tools/ToolRegistry.h"
 
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace kelvane;
 using namespace kelvane::testing;
 
 class DriverTest final : public QObject {
@@ -30,6 +32,19 @@ private Q_SLOTS:
             << QStringList{"FixedBackgroundTool", "--watch"} << "--watch needs a value";
         QTest::newRow("watch of an unknown control")
             << QStringList{"FixedBackgroundTool", "--watch", "不存在的标签"} << "unknown control 不存在的标签";
+        QTest::newRow("a hidden control")
+            << QStringList{"BrandFollowTool", "--set", "品牌ID1=1"} << "品牌ID1 is hidden: a user cannot reach it";
+        QTest::newRow("a disabled control") << QStringList{"GeneralCarouselTool", "--set", "固定层宽度编辑框=100"}
+                                            << "固定层宽度编辑框 is disabled: a user cannot reach it";
+        QTest::newRow("a click on a disabled control")
+            << QStringList{"GeneralCarouselTool", "--click", "固定层内容编辑框"}
+            << "固定层内容编辑框 is disabled: a user cannot reach it";
+        QTest::newRow("list with a window") << QStringList{"FixedBackgroundTool", "--list"} << "--list takes no WINDOW";
+        QTest::newRow("a list without the entry")
+            << QStringList{"CustomCarouselTool", "--set", "自定义轮播列表框1=第九屏"}
+            << "自定义轮播列表框1 has no entry \"第九屏\"";
+        QTest::newRow("clipboard without a text")
+            << QStringList{"FixedBackgroundTool", "--clipboard"} << "--clipboard needs a value";
     }
     void badRunsExitWithTwoAndSayWhy()
     {
@@ -64,6 +79,65 @@ private Q_SLOTS:
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.watched("固定背景图片编辑框1"), QStringList({"a", "b", "c"}));
         QCOMPARE(run.watched("FixedBackgroundTool"), QStringList{"生成天猫淘宝固定背景代码"});
+    }
+
+    // Controls on a page that is merely not open are reachable: the user opens the page first.
+    void controlsOnClosedPagesCanBeSet()
+    {
+        const CliResult run = RunCli({"GeneralCarouselTool", "--set", "固定层选择框1=1", "--set",
+                                      "固定层宽度编辑框=120", "--dump", "固定层宽度编辑框"});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.control("固定层宽度编辑框").value("text").toString(), QString("120"));
+    }
+
+    void reportListsGiveTheirRowsAndSelectByCell()
+    {
+        const CliResult run = RunCli({"CustomCarouselTool", "--dump", "自定义轮播列表框1", "--set",
+                                      "自定义轮播列表框1=第三屏", "--dump", "高级选择夹2"});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.control("自定义轮播列表框1").value("text").toString(),
+                 QString("第一屏\n第二屏\n第三屏\n第四屏\n第五屏"));
+        QCOMPARE(run.control("高级选择夹2").value("currentIndex").toInt(), 2);
+    }
+
+    void helpPrintsTheUsage_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("alone") << QStringList{"--help"};
+        QTest::newRow("with a window and steps") << QStringList{"FixedBackgroundTool", "--click", "不存在", "--help"};
+    }
+    void helpPrintsTheUsage()
+    {
+        QFETCH(QStringList, arguments);
+        const CliResult run = RunCli(arguments);
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.output.startsWith("usage: kelvane-cli"), qPrintable(run.output));
+        for (const char *step : {"--set N=V", "--set-file", "--click", "--wait", "--pause", "--dump", "--watch",
+                                 "--grab", "--startup", "--clipboard", "--list", "#RRGGBB"})
+            QVERIFY2(run.output.contains(QLatin1String(step)), step);
+        QVERIFY(run.errorOutput.isEmpty());
+    }
+
+    void listNamesEveryWindowWithItsCaption()
+    {
+        const CliResult run = RunCli({"--list"});
+        QCOMPARE(run.exitCode, 0);
+        QStringList lines = run.output.split('\n');
+        QCOMPARE(lines.takeLast(), QString());
+        QVERIFY(lines.contains("MainWindow\tKelvane装修助手"));
+        QVERIFY(lines.contains("NewVersionWindow\t检测到有新版本..."));
+        QVERIFY(lines.contains("FixedBackgroundTool\t生成天猫淘宝固定背景代码"));
+        QStringList names;
+        for (const QString &line : lines) {
+            const QStringList parts = line.split('\t');
+            QCOMPARE(parts.size(), 2);
+            QVERIFY2(!parts[1].isEmpty(), qPrintable(line));
+            names << parts[0];
+        }
+        for (const ToolEntry &tool : AllTools())
+            QVERIFY2(names.contains(QString::fromUtf8(tool.name)), tool.name);
+        QCOMPARE(names.size(), qsizetype(AllTools().size()) + 3);
+        QCOMPARE(names.removeDuplicates(), qsizetype(0));
     }
 
     void stepsRunInOrder()

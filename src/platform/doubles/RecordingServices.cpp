@@ -43,17 +43,26 @@ QString FixedFolders::pick(const QString &title)
     return m_pickAnswer.trimmed();
 }
 
+std::optional<QColor> FixedColorChooser::choose(const QColor &initial, const QString &title)
+{
+    m_titles.append(title);
+    m_initial.append(initial);
+    return m_answer;
+}
+
 RecordingDesktop InstallRecordingDesktop(const QString &dataDir)
 {
     auto messages = std::make_unique<RecordingMessages>();
     auto clipboard = std::make_unique<RecordingClipboard>();
     auto browser = std::make_unique<RecordingBrowser>();
     auto folders = std::make_unique<FixedFolders>(dataDir + QStringLiteral("/desktop"), dataDir);
-    const RecordingDesktop desktop{messages.get(), clipboard.get(), browser.get(), folders.get()};
+    auto colors = std::make_unique<FixedColorChooser>();
+    const RecordingDesktop desktop{messages.get(), clipboard.get(), browser.get(), folders.get(), colors.get()};
     Services::install(std::move(messages));
     Services::install(std::move(clipboard));
     Services::install(std::move(browser));
     Services::install(std::move(folders));
+    ColorChooser::install(std::move(colors));
     return desktop;
 }
 

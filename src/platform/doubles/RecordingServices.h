@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ColorChooser.h"
 #include "platform/Services.h"
 
 #include <QList>
@@ -33,6 +34,8 @@ public:
     QString text() const override { return m_text; }
     const QStringList &history() const { return m_history; }
     bool wasSet() const { return !m_history.isEmpty(); }
+    // What another program left on the clipboard before this one ran; not part of the history.
+    void holdFromBefore(const QString &text) { m_text = text; }
     // A clipboard that another program holds: writes do not arrive.
     void setRefusesWrites(bool refuses) { m_refusesWrites = refuses; }
 
@@ -68,6 +71,21 @@ private:
     QStringList m_pickTitles;
 };
 
+// The colour dialog answering as told: a colour, or a cancel when none is set.
+class FixedColorChooser final : public ColorChooser {
+public:
+    void setAnswer(std::optional<QColor> answer) { m_answer = std::move(answer); }
+    std::optional<QColor> choose(const QColor &initial, const QString &title) override;
+    const QStringList &titles() const { return m_titles; }
+    // The colour each dialog started from.
+    const QList<QColor> &initialColors() const { return m_initial; }
+
+private:
+    std::optional<QColor> m_answer;
+    QStringList m_titles;
+    QList<QColor> m_initial;
+};
+
 class FakeSystem final : public System {
 public:
     bool offline = false;
@@ -87,6 +105,7 @@ struct RecordingDesktop {
     RecordingClipboard *clipboard;
     RecordingBrowser *browser;
     FixedFolders *folders;
+    FixedColorChooser *colors;
 };
 
 // Installs the recording services; the data folder is dataDir, the desktop dataDir/desktop.

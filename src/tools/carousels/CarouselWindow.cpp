@@ -39,7 +39,7 @@ QHBoxLayout *labelled(const QString &caption, QWidget *input) { return form::row
 
 }  // namespace
 
-CarouselWindow::CarouselWindow(const Look &look, carousel::CarouselSettingsFile file)
+CarouselWindow::CarouselWindow(const Look &look, SettingsFile file)
     : ToolWindow(look.caption, look.size)
     , m_file(std::move(file))
     , m_layerField(carousel::FixedLayerTemplate())
@@ -336,15 +336,15 @@ void CarouselWindow::save()
     for (const SavedBox &saved : m_savedBoxes)
         values.insert(saved.key, InputText(saved.box));
     const auto outcome = m_file.save(Services::folders().data(), values);
-    ShowCaptionFor(m_save, outcome == carousel::CarouselSettingsFile::Outcome::Done ? QStringLiteral("保存成功")
-                                                                                    : QStringLiteral("保存失败！"));
+    ShowCaptionFor(m_save,
+                   outcome == SettingsFile::Outcome::Done ? QStringLiteral("保存成功") : QStringLiteral("保存失败！"));
 }
 
 void CarouselWindow::load()
 {
     QHash<QString, QString> values;
     switch (m_file.load(Services::folders().data(), values)) {
-    case carousel::CarouselSettingsFile::Outcome::Done:
+    case SettingsFile::Outcome::Done:
         // In the file's key order: a loaded height reaches a fixed layer that is on, and the boxes' guards
         // look at each loaded text.
         for (const SavedBox &saved : m_savedBoxes) {
@@ -353,10 +353,10 @@ void CarouselWindow::load()
         }
         ShowCaptionFor(m_load, QStringLiteral("载入成功"));
         break;
-    case carousel::CarouselSettingsFile::Outcome::NoSavedData:
+    case SettingsFile::Outcome::NoSavedData:
         ShowCaptionFor(m_load, QStringLiteral("没有保存的数据"));
         break;
-    case carousel::CarouselSettingsFile::Outcome::Failed:
+    case SettingsFile::Outcome::Failed:
         ShowCaptionFor(m_load, QStringLiteral("载入失败！"));
         break;
     }

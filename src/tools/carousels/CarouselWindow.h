@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CarouselCode.h"
-#include "CarouselSettingsFile.h"
+#include "CarouselFiles.h"
 #include "core/Generation.h"
 #include "core/SettingsTable.h"
 #include "core/TemplateField.h"
@@ -49,7 +49,7 @@ protected:
         bool loaded = true;
     };
 
-    CarouselWindow(const Look &look, carousel::CarouselSettingsFile file);
+    CarouselWindow(const Look &look, SettingsFile file);
 
     // Where a tool puts its slides, below the settings of the first tab.
     QVBoxLayout *slideArea() const { return m_slideArea; }
@@ -98,7 +98,7 @@ private:
     void save();
     void load();
 
-    carousel::CarouselSettingsFile m_file;
+    SettingsFile m_file;
     QList<SavedBox> m_savedBoxes;
     QVBoxLayout *m_slideArea = nullptr;
     QVBoxLayout *m_noteArea = nullptr;

@@ -4,6 +4,7 @@
 #include "DownloadRun.h"
 #include "ItemDescriptions.h"
 #include "ItemLinkChecks.h"
+#include "platform/Http.h"
 #include "platform/Services.h"
 #include "toolkit/BackgroundRun.h"
 #include "toolkit/Conventions.h"
@@ -31,7 +32,7 @@ void downloadDescription(downloads::DownloadRun &run, QPushButton *button, Sourc
     if (source != Source::Taobao)
         showCaption(QStringLiteral("正在下载中..."));
     const QString page =
-        ReadsPageWithBrowserHeaders(source) ? Services::http().getText(link) : downloads::FetchPage(link);
+        ReadsPageWithBrowserHeaders(source) ? Services::http().getText(link) : Services::http().getPage(link);
     const ItemPage item = ReadItemPage(source, link, page);
     run.copyToClipboard(item.clipboardText);
     const Description description = ReadDescription(source, Services::http().getText(item.descriptionUrl));

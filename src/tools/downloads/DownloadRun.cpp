@@ -6,6 +6,7 @@
 #include "platform/Services.h"
 #include "toolkit/BackgroundRun.h"
 
+#include <QDir>
 #include <QLineEdit>
 
 namespace kelvane::downloads {
@@ -17,20 +18,21 @@ QString FailureNote(int failed)
     return QStringLiteral("（其中%1张下载失败）").arg(failed);
 }
 
-QString FetchPage(const QString &url)
-{
-    HttpCall call;
-    call.url = url;
-    const HttpResult result = Services::http().fetch(call);
-    return DecodeIncoming(result.body, result.contentType);
-}
-
 DownloadRun::DownloadRun(RunContext &context, QLineEdit *folderBox, QProgressBar *progress)
     : m_context(context)
     , m_folderBox(folderBox)
     , m_progress(progress)
 {
     m_context.post([progress] { ShowFetching(progress); });
+}
+
+DownloadRun::DownloadRun(RunContext &context, QString fixedFolder, QProgressBar *progress)
+    : m_context(context)
+    , m_fixedFolder(std::move(fixedFolder))
+    , m_progress(progress)
+{
+    if (progress)
+        m_context.post([progress] { ShowFetching(progress); });
 }
 
 void DownloadRun::expectPictures(int count)
@@ -77,6 +79,11 @@ void DownloadRun::showMessage(const Message &message)
 
 std::optional<QString> DownloadRun::folder()
 {
+    if (!m_folderBox) {
+        if (!QDir().mkpath(m_fixedFolder))
+            return std::nullopt;
+        return m_fixedFolder;
+    }
     // Read afresh for every file: a folder typed during the run takes the pictures still to come.
     QLineEdit *box = m_folderBox;
     return m_context.ask<QString>([box] { return box->text(); });
@@ -96,6 +103,8 @@ bool DownloadRun::write(const QString &fileName, const QByteArray &bytes)
 void DownloadRun::showCount()
 {
     QProgressBar *bar = m_progress;
+    if (!bar)
+        return;
     const int done = m_tally.saved + m_tally.failed;
     const int total = m_tally.expected;
     m_context.post([bar, done, total] { ShowProgress(bar, done, total); });

@@ -15,8 +15,8 @@ class RunContext;
 }
 
 // The download engine of the fetch tools: on the thread of a background run it fetches pages and pictures and
-// writes them into the folder that the window's folder box names at the moment of each write, keeping count
-// of what it saved and what it could not.
+// writes them into the folder that the window's folder box names at the moment of each write (or into a folder
+// the tool fixes), keeping count of what it saved and what it could not.
 namespace kelvane::downloads {
 
 // A picture and the name it gets inside the chosen folder.
@@ -34,14 +34,13 @@ struct DownloadTally {
 // "（其中N张下载失败）" when failed pictures could not be saved (N > 0); empty otherwise.
 QString FailureNote(int failed);
 
-// The text of the page at the address, by a plain GET (HttpGet); decoded by the charset the server names,
-// else as UTF-8 when the bytes are UTF-8, else as GBK. Empty when the fetch fails.
-QString FetchPage(const QString &url);
-
 class DownloadRun {
 public:
     // The folder box and the progress bar belong to the window; they are touched on the UI thread only.
     DownloadRun(RunContext &context, QLineEdit *folderBox, QProgressBar *progress);
+    // Writes into a folder the tool chose itself (such as one in the data folder), made when the first file
+    // is written; without a progress bar when progress is null.
+    DownloadRun(RunContext &context, QString fixedFolder, QProgressBar *progress = nullptr);
 
     RunContext &context() { return m_context; }
     const DownloadTally &tally() const { return m_tally; }
@@ -75,7 +74,8 @@ private:
     bool write(const QString &fileName, const QByteArray &bytes);
 
     RunContext &m_context;
-    QLineEdit *m_folderBox;
+    QLineEdit *m_folderBox = nullptr;
+    QString m_fixedFolder;
     QProgressBar *m_progress;
     DownloadTally m_tally;
 };

@@ -4,6 +4,7 @@
 #include "DownloadRun.h"
 #include "ItemLinkChecks.h"
 #include "ItemPictures.h"
+#include "platform/Services.h"
 #include "toolkit/BackgroundRun.h"
 #include "toolkit/Form.h"
 
@@ -49,7 +50,7 @@ void runDownload(RunContext &context, const RunControls &controls, const Marketp
     downloads::DownloadRun run(context, controls.folderBox, controls.progress);
     context.post([label = controls.status] { label->setText(QStringLiteral("正在下载中...")); });
     // The link exactly as typed: no scheme or host added, nothing trimmed.
-    const FoundPictures found = FindPictures(kind, link, downloads::FetchPage(link));
+    const FoundPictures found = FindPictures(kind, link, Services::http().getPage(link));
     run.copyToClipboard(found.clipboardText);
     run.expectPictures(int(found.main.size() + found.colours.size()));
 

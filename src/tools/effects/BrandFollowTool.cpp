@@ -3,7 +3,7 @@
 #include "BrandFollowCode.h"
 #include "core/Settings.h"
 #include "core/SuccessMessages.h"
-#include "platform/Services.h"
+#include "platform/MarketplacePages.h"
 #include "toolkit/BalloonTip.h"
 #include "toolkit/ClickableLabel.h"
 #include "toolkit/Form.h"
@@ -64,8 +64,8 @@ bool BrandFollowTool::eventFilter(QObject *watched, QEvent *event)
 
 void BrandFollowTool::generate()
 {
-    const brand_follow::BrandLookup brand = brand_follow::FindBrandId(
-        m_itemLink->text(), m_itemHost, [](const QString &url) { return Services::http().getPage(url); });
+    const brand_follow::BrandLookup brand =
+        brand_follow::FindBrandId(m_itemLink->text(), m_itemHost, MarketplacePageFetcher());
     if (brand.fetched)
         m_brandId->setText(brand.brandId);
     if (brand.failed) {

@@ -1,6 +1,6 @@
 #include "MessageBoardCode.h"
 
-#include "core/TextSearch.h"
+#include "core/MarketplaceNumbers.h"
 
 namespace kelvane::message_board {
 
@@ -26,8 +26,8 @@ TemplateField Template(const QString &shopDomain)
 ShopNumbers NumbersFromShopPage(const QString &shopLink, const PageFetcher &fetchPage)
 {
     ShopNumbers numbers;
-    numbers.userId = TextBetween(fetchPage(shopLink), QStringLiteral("userId="), QStringLiteral("\""));
-    numbers.shopId = TextBetween(fetchPage(shopLink), QStringLiteral("shopId="), QStringLiteral(";"));
+    numbers.userId = NumberInPage(fetchPage, shopLink, QStringLiteral("userId="), QStringLiteral("\""));
+    numbers.shopId = NumberInPage(fetchPage, shopLink, QStringLiteral("shopId="), QStringLiteral(";"));
     return numbers;
 }
 

@@ -26,7 +26,7 @@ struct ShopNumbers {
 TemplateField Template(const QString &shopDomain);
 
 // The seller's user number ends at the double quote after "userId=", the shop number at the ";" after
-// "shopId="; letter case is ignored in both markers. The shop's page is fetched twice, the user number read
+// "shopId="; letter case is ignored in both markers, and each is a number only when it is all digits. The shop's page is fetched twice, the user number read
 // from the first answer and the shop number from the second, as the tool always has.
 ShopNumbers NumbersFromShopPage(const QString &shopLink, const PageFetcher &fetchPage);
 

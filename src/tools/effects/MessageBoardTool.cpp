@@ -3,7 +3,7 @@
 #include "MessageBoardCode.h"
 #include "core/Settings.h"
 #include "core/SuccessMessages.h"
-#include "platform/Services.h"
+#include "platform/MarketplacePages.h"
 #include "toolkit/Form.h"
 
 #include <QFormLayout>
@@ -44,8 +44,7 @@ MessageBoardTool::MessageBoardTool()
 void MessageBoardTool::generate()
 {
     const message_board::MessageBoardInputs inputs{m_width->text(), m_height->text(), m_shopLink->text()};
-    const Generation board = message_board::Fill(m_template, inputs, m_shopDomain,
-                                                 [](const QString &url) { return Services::http().getPage(url); });
+    const Generation board = message_board::Fill(m_template, inputs, m_shopDomain, MarketplacePageFetcher());
     if (board.succeeded())
         m_code->setPlainText(board.code());
     present(board, success::MessageBoard);

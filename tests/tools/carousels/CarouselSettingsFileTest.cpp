@@ -1,7 +1,6 @@
-#include "tools/carousels/CarouselSettingsFile.h"
-
 #include "CarouselFixture.h"
 #include "core/TextCodec.h"
+#include "tools/carousels/CarouselFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -250,12 +249,11 @@ private Q_SLOTS:
     void savingKeepsOtherSections()
     {
         QTemporaryDir data;
-        const carousel::CarouselSettingsFile file = carousel::SidebarCarouselFile();
+        const SettingsFile file = carousel::SidebarCarouselFile();
         writeFile(file.path(data.path()), EncodeGbk("[其他]\r\nk=v\r\n\r\n[190轮播]\r\n高度=1\r\n"));
-        QCOMPARE(file.save(data.path(), {{"高度", "260"}, {"图片1", "a\nb"}}),
-                 carousel::CarouselSettingsFile::Outcome::Done);
+        QCOMPARE(file.save(data.path(), {{"高度", "260"}, {"图片1", "a\nb"}}), SettingsFile::Outcome::Done);
         QHash<QString, QString> values;
-        QCOMPARE(file.load(data.path(), values), carousel::CarouselSettingsFile::Outcome::Done);
+        QCOMPARE(file.load(data.path(), values), SettingsFile::Outcome::Done);
         QCOMPARE(values.value("高度"), QString("260"));
         QCOMPARE(values.value("图片1"), QString("a\nb"));
         QCOMPARE(values.value("宽度"), QString());

@@ -4,16 +4,16 @@
 #include <QString>
 #include <QStringList>
 
-namespace kelvane::carousel {
+namespace kelvane {
 
-// A carousel tool's saved text inputs: one INI file in the data folder's "数据保存", one section, the keys in
-// the order they are written. Written through IniFile, so multi-line values come back whole and a failed
-// write leaves the old file as it was.
-class CarouselSettingsFile {
+// A tool's saved text inputs: one INI file in the data folder's "数据保存", one section, the keys in the order
+// they are written. Written through IniFile, so multi-line values come back whole and a failed write leaves
+// the old file as it was.
+class SettingsFile {
 public:
     enum class Outcome { Done, NoSavedData, Failed };
 
-    CarouselSettingsFile(QString fileName, QString section, QStringList keys);
+    SettingsFile(QString fileName, QString section, QStringList keys);
 
     // dataFolder/数据保存/fileName
     QString path(const QString &dataFolder) const;
@@ -31,9 +31,4 @@ private:
     QStringList m_keys;
 };
 
-// The three files, their sections and keys.
-CarouselSettingsFile GeneralCarouselFile();
-CarouselSettingsFile CustomCarouselFile();
-CarouselSettingsFile SidebarCarouselFile();
-
-}  // namespace kelvane::carousel
+}  // namespace kelvane

@@ -1,0 +1,57 @@
+#include "core/MarketplaceNumbers.h"
+
+#include <QTest>
+
+using namespace kelvane;
+
+class MarketplaceNumbersTest final : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void numberBetween_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("digits") << "a;shopId=57301234;b"
+                                << "57301234";
+        QTest::newRow("marker case ignored") << "SHOPID=42;"
+                                             << "42";
+        QTest::newRow("first occurrence") << "shopId=1;shopId=2;"
+                                          << "1";
+        QTest::newRow("no marker") << "<html>请输入验证码</html>"
+                                   << "";
+        QTest::newRow("no end marker") << "shopId=57301234"
+                                       << "";
+        QTest::newRow("empty between") << "shopId=;"
+                                       << "";
+        QTest::newRow("letters are no number") << "shopId=abc;"
+                                               << "";
+        QTest::newRow("spaces are no number") << "shopId= 12;"
+                                              << "";
+        QTest::newRow("a piece of page is no number") << "shopId=12\"><script>x;"
+                                                      << "";
+        QTest::newRow("full-width digits are no number") << "shopId=１２;"
+                                                         << "";
+    }
+    void numberBetween()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, expected);
+        QCOMPARE(NumberBetween(page, "shopId=", ";"), expected);
+    }
+
+    void numberInPageFetchesTheAddress()
+    {
+        QStringList asked;
+        const PageFetcher fetch = [&asked](const QString &url) {
+            asked << url;
+            return QStringLiteral("x userid=93612345\" y");
+        };
+        QCOMPARE(NumberInPage(fetch, "http://127.0.0.1/shop", "userId=", "\""), QString("93612345"));
+        QCOMPARE(asked, QStringList{"http://127.0.0.1/shop"});
+    }
+};
+
+QTEST_APPLESS_MAIN(MarketplaceNumbersTest)
+#include "MarketplaceNumbersTest.moc"
