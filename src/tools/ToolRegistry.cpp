@@ -15,6 +15,8 @@
 #include "effects/ShareCodeTool.h"
 #include "effects/SignboardFullScreenTool.h"
 #include "effects/WangwangCodeTool.h"
+#include "navigation/DropdownNavTool.h"
+#include "navigation/SystemNavCssTool.h"
 #include "promotions/ActivityModuleTool.h"
 #include "promotions/CountdownTool.h"
 
@@ -45,6 +47,8 @@ std::span<const ToolEntry> AllTools()
         {"MainImageDownloader", &make<MainImageDownloader>},
         {"DescriptionImageDownloader", &make<DescriptionImageDownloader>},
         {"CodeImageDownloader", &make<CodeImageDownloader>},
+        {"DropdownNavTool", &make<DropdownNavTool>},
+        {"SystemNavCssTool", &make<SystemNavCssTool>},
     };
     return tools;
 }

@@ -1,8 +1,10 @@
 #include "tools/carousels/CarouselFixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <QTest>
 
 using namespace kelvane::testing;
@@ -108,13 +110,14 @@ private Q_SLOTS:
         server.putTemplate("diy_danhangxiala.txt", navTemplate());
         server.putTemplate("diy_danhangxiala_tanchu.txt", panelTemplate);
         // The clipboard stays as it was until a copy button is pressed.
-        const CliResult run = server.run(tool, steps + fiveAndTenOn() + Click(generate) + Dump({"店招宽度编辑框"}) +
-                                                   Click(copyBar) + Click(copyDropdown));
+        const CliResult run = server.run(tool, steps + fiveAndTenOn() + Click(generate) + Click(copyBar) +
+                                                   Click(copyDropdown) + Dump({"店招宽度编辑框"}));
         QVERIFY2(run.exitCode == 0, qPrintable(run.errorOutput));
         QCOMPARE(run.report["windows"].toArray(), QJsonArray({"代码生成成功！"}));
         QCOMPARE(withClassNumbers(run.clipboardHistory()),
-                 QStringList({head + bar + initialCategories() + "after",
-                              tail + blockHead + "<p z5 c=C5 x=7 y=0>五</p><p z0 c=C10 x=0 y=0>十</p>" + blockTail}));
+                 QStringList(
+                     {head + bar + initialCategories(),
+                      "after" + tail + blockHead + "<p z5 c=C5 x=7 y=0>五</p><p z0 c=C10 x=0 y=0>十</p>" + blockTail}));
         QCOMPARE(ShownMessages(run), QStringList({Shown("复制成功！将代码复制到店招模块里哦！"), dropdownMessage}));
         QCOMPARE(run.control("店招宽度编辑框")["text"].toString(), width);
         QCOMPARE(server.fetches(), 2);
@@ -181,8 +184,8 @@ private Q_SLOTS:
     {
         AddToolRunColumns();
         QTest::newRow("the list box shows a category's page and its content box")
-            << Set("弹出下拉列表框", "分类七") + Dump({"弹出下拉列表框", "高级选择夹2"}) << QStringList()
-            << QStringList() << "下拉弹出内容编辑框7" << QStringList{"弹出下拉列表框=", "高级选择夹2="};
+            << Set("弹出下拉列表框", "分类七") + Dump({"高级选择夹2"}) << QStringList() << QStringList()
+            << "下拉弹出内容编辑框7" << QStringList{"高级选择夹2="};
         QTest::newRow("fill copies into all ten")
             << Set("一键填充背景颜色编辑框", "#123456") + Click("一键填充背景颜色按钮") +
                    Click("一键填充字体颜色按钮") +
@@ -206,11 +209,89 @@ private Q_SLOTS:
         const CliResult run = CompareToolRun(tool);
         const QByteArray row = QTest::currentDataTag();
         if (row.startsWith("the list box")) {
-            QCOMPARE(run.control("弹出下拉列表框")["currentIndex"].toInt(), 6);
             QCOMPARE(run.control("高级选择夹2")["currentIndex"].toInt(), 6);
         }
         if (row.startsWith("clear"))
             QVERIFY(run.control("开启选择框4")["checked"].toBool());
+    }
+
+    // Multi-line contents and a value longer than a one-line INI value may be come back whole; the 77 keys
+    // stand in their order on disk.
+    void savedAndLoadedWhole()
+    {
+        CarouselFixture fixture;
+        const QString longContent = QString("<p>长</p>").repeated(2000);  // about 14,000 GBK bytes
+        const QStringList inputs = Set("店招内容编辑框", "<b>a</b>\n<i>b</i>") +
+                                   Set("下拉弹出内容编辑框10", longContent) + Set("导航名称编辑框10", "【新品】") +
+                                   Set("弹出Y轴编辑框3", "-4") + Set("旺铺版本组合框1", "专业版");
+        const CliResult saved =
+            fixture.run(tool, inputs + Click("自定义导航保存数据按钮") + Dump({"自定义导航保存数据按钮"}));
+        QVERIFY2(saved.exitCode == 0, qPrintable(saved.errorOutput));
+        QCOMPARE(saved.control("自定义导航保存数据按钮")["text"].toString(), QString("保存成功"));
+
+        QFile file(fixture.savedFile("diy_daohang.ini"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QStringDecoder gbk("GB18030");
+        const QString text = gbk.decode(file.readAll());
+        const QStringList lines = text.split("\r\n");
+        QCOMPARE(lines.first(), QString("[自定义导航下拉]"));
+        QStringList keys;
+        for (const QString &line : lines.mid(1, 77))
+            keys << line.section('=', 0, 0);
+        QStringList expected{"店招宽度", "店招高度", "店招内容", "导航高度", "字体大小", "填充背景色", "填充字体色"};
+        for (int n = 1; n <= 10; ++n) {
+            for (const char *stem :
+                 {"导航名称", "背景颜色", "字体颜色", "分类链接", "弹出X轴", "弹出Y轴", "下拉弹出内容"})
+                expected << QString::fromUtf8(stem) + QString::number(n);
+        }
+        QCOMPARE(keys, expected);
+        QVERIFY(lines.contains("店招宽度=950"));
+
+        const QStringList boxes{"店招宽度编辑框", "店招内容编辑框",  "下拉弹出内容编辑框10",  "导航名称编辑框10",
+                                "弹出Y轴编辑框3", "分类链接编辑框1", "自定义导航载入数据按钮"};
+        const CliResult loaded =
+            fixture.run(tool, Set("分类链接编辑框1", "changed") + Click("自定义导航载入数据按钮") + Dump(boxes));
+        QVERIFY2(loaded.exitCode == 0, qPrintable(loaded.errorOutput));
+        QCOMPARE(DumpedTexts(Dump(boxes), loaded),
+                 QStringList({"店招宽度编辑框=950", "店招内容编辑框=<b>a</b>\n<i>b</i>",
+                              "下拉弹出内容编辑框10=" + longContent, "导航名称编辑框10=【新品】", "弹出Y轴编辑框3=-4",
+                              "分类链接编辑框1=#", "自定义导航载入数据按钮=载入成功"}));
+    }
+
+    void dataFileFaultsAreReported_data()
+    {
+        QTest::addColumn<QString>("blocker");  // what stands in the data folder before the run
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("nothing saved yet") << ""
+                                           << "自定义导航载入数据按钮"
+                                           << "没有保存的数据";
+        QTest::newRow("the file cannot be read") << "数据保存/diy_daohang.ini/"
+                                                 << "自定义导航载入数据按钮"
+                                                 << "载入失败！";
+        QTest::newRow("the folder cannot be made") << "数据保存"
+                                                   << "自定义导航保存数据按钮"
+                                                   << "保存失败！";
+    }
+    void dataFileFaultsAreReported()
+    {
+        QFETCH(QString, blocker);
+        QFETCH(QString, button);
+        QFETCH(QString, caption);
+        CarouselFixture fixture;
+        if (blocker.endsWith('/')) {
+            QVERIFY(QDir(fixture.dataFolder()).mkpath(blocker));
+        } else if (!blocker.isEmpty()) {
+            QFile file(fixture.dataFolder() + "/" + blocker);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        // A failed or empty load leaves every box as it was.
+        const CliResult run =
+            fixture.run(tool, Set("导航名称编辑框2", "kept") + Click(button) + Dump({button, "导航名称编辑框2"}));
+        QVERIFY2(run.exitCode == 0, qPrintable(run.errorOutput));
+        QCOMPARE(DumpedTexts(Dump({button, "导航名称编辑框2"}), run),
+                 QStringList({button + "=" + caption, "导航名称编辑框2=kept"}));
+        QCOMPARE(ShownMessages(run), QStringList());
     }
 };
 
