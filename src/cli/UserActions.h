@@ -5,9 +5,9 @@
 #include <QString>
 #include <QWidget>
 
-// What the driver does to a control, the way a user would do it.
 class QAbstractItemView;
 
+// What the driver does to a control, the way a user would do it.
 namespace kelvane {
 
 class ColorPickerButton;

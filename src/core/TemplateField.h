@@ -5,7 +5,8 @@
 namespace kelvane {
 
 // A template a tool fills in: the working text that substitutions change, and the pristine text that
-// restores it, so that every generation starts from the untouched template.
+// restores it, so that every generation starts from the untouched template. Code functions take the field by
+// value: each generation fills a copy, and the window's field stays as it was made.
 class TemplateField {
 public:
     TemplateField() = default;

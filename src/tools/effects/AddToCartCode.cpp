@@ -16,7 +16,7 @@ TemplateField Template()
                                         "target=\"_blank\">\r\n  <img src=\"购物车图片\" />\r\n</a>"));
 }
 
-Generation FillSingle(TemplateField &field, const QString &itemLink, const QString &picture)
+Generation FillSingle(TemplateField field, const QString &itemLink, const QString &picture)
 {
     if (auto missing =
             ValidateRequired({{itemLink, "请输入宝贝链接", ItemLinkBox}, {picture, "请输购物车图片", PictureBox}}))

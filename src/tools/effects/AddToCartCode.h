@@ -13,7 +13,7 @@ inline constexpr char BatchBox[] = "批量添加购物车编辑框1";
 TemplateField Template();
 
 // Item link and picture are both required, in this order.
-Generation FillSingle(TemplateField &field, const QString &itemLink, const QString &picture);
+Generation FillSingle(TemplateField field, const QString &itemLink, const QString &picture);
 
 // The seller's HTML with every link turned into an add-to-cart link; stops when the HTML is empty.
 Generation MarkBatch(const QString &html);

@@ -57,7 +57,6 @@ AddToCartTool::AddToCartTool()
 void AddToCartTool::generateSingle()
 {
     present(add_to_cart::FillSingle(m_template, m_itemLink->text(), m_picture->text()), success::CartCode);
-    m_template.restore();
 }
 
 void AddToCartTool::generateBatch()

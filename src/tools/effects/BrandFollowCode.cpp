@@ -31,7 +31,7 @@ BrandLookup FindBrandId(const QString &itemLink, const QString &itemHost, const 
     return {true, brandId, std::nullopt};
 }
 
-QString Fill(TemplateField &field, const QString &brandId, const QString &picture)
+QString Fill(TemplateField field, const QString &brandId, const QString &picture)
 {
     return field.substitute(QStringLiteral("品牌ID"), brandId)
         .substitute(QStringLiteral("关注按钮图片"), picture)

@@ -25,6 +25,6 @@ struct BrandLookup {
 BrandLookup FindBrandId(const QString &itemLink, const QString &itemHost, const PageFetcher &fetchPage);
 
 // The picture is not required: an empty one leaves an empty picture source.
-QString Fill(TemplateField &field, const QString &brandId, const QString &picture);
+QString Fill(TemplateField field, const QString &brandId, const QString &picture);
 
 }  // namespace kelvane::brand_follow

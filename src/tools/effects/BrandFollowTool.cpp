@@ -73,7 +73,6 @@ void BrandFollowTool::generate()
         return;
     }
     present(brand_follow::Fill(m_template, brand.brandId, m_picture->text()), success::BrandFollow);
-    m_template.restore();
 }
 
 }  // namespace kelvane

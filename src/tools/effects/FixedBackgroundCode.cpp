@@ -7,12 +7,6 @@ TemplateField Template()
     return TemplateField(QStringLiteral("body{background:url(固定背景图片) no-repeat center fixed;}"));
 }
 
-Generation Fill(TemplateField &field, const QString &pictureAddress)
-{
-    if (auto missing = ValidateRequired({{pictureAddress, "请输入背景图片地址", AddressBox}}))
-        return *missing;
-    field.substitute(QStringLiteral("固定背景图片"), pictureAddress);
-    return field.text();
-}
+Generation Fill(const QStringList &values) { return FillFromTable(Template(), Inputs, values); }
 
 }  // namespace kelvane::fixed_background

@@ -1,16 +1,20 @@
 #pragma once
 
-#include "core/Generation.h"
-#include "core/TemplateField.h"
+#include "core/InputTable.h"
 
 namespace kelvane::fixed_background {
 
-inline constexpr char AddressBox[] = "固定背景图片编辑框1";
+inline constexpr InputRow Inputs[] = {
+    {.control = "固定背景图片编辑框1",
+     .caption = "固定背景图片地址",
+     .placeholder = "固定背景图片",
+     .required = "请输入背景图片地址"},
+};
 
 // The page background rule for the navigation area's display settings.
 TemplateField Template();
 
-// Fills the working template with the picture address; stops when the address is empty.
-Generation Fill(TemplateField &field, const QString &pictureAddress);
+// The values of the rows, in row order.
+Generation Fill(const QStringList &values);
 
 }  // namespace kelvane::fixed_background

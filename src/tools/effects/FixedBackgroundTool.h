@@ -1,9 +1,7 @@
 #pragma once
 
-#include "core/TemplateField.h"
+#include "toolkit/InputForm.h"
 #include "toolkit/ToolWindow.h"
-
-class QLineEdit;
 
 namespace kelvane {
 
@@ -15,10 +13,7 @@ public:
     FixedBackgroundTool();
 
 private:
-    void generate();
-
-    QLineEdit *m_address;
-    TemplateField m_template;
+    InputForm m_inputs;
 };
 
 }  // namespace kelvane

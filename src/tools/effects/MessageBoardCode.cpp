@@ -31,7 +31,7 @@ ShopNumbers NumbersFromShopPage(const QString &shopLink, const PageFetcher &fetc
     return numbers;
 }
 
-Generation Fill(TemplateField &field, const MessageBoardInputs &inputs, const QString &shopDomain,
+Generation Fill(TemplateField field, const MessageBoardInputs &inputs, const QString &shopDomain,
                 const PageFetcher &fetchPage)
 {
     if (auto missing = ValidateRequired({{inputs.width, "请输入留言宽度", WidthBox},

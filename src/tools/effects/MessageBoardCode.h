@@ -32,7 +32,7 @@ ShopNumbers NumbersFromShopPage(const QString &shopLink, const PageFetcher &fetc
 
 // Checks the inputs, fetches the shop's page and fills the template. A page that yields no shop number or no
 // user number (or no page at all) stops with a message, since a board without them shows nobody's messages.
-Generation Fill(TemplateField &field, const MessageBoardInputs &inputs, const QString &shopDomain,
+Generation Fill(TemplateField field, const MessageBoardInputs &inputs, const QString &shopDomain,
                 const PageFetcher &fetchPage);
 
 }  // namespace kelvane::message_board

@@ -48,7 +48,6 @@ void MessageBoardTool::generate()
     if (board.succeeded())
         m_code->setPlainText(board.code());
     present(board, success::MessageBoard);
-    m_template.restore();
 }
 
 }  // namespace kelvane

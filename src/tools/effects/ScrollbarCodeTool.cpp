@@ -10,7 +10,6 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -18,11 +17,9 @@ namespace kelvane {
 
 ScrollbarCodeTool::ScrollbarCodeTool()
     : ToolWindow(QStringLiteral("滚动条代码生成（天猫淘宝通用）"), {415, 335})
-    , m_template(scrollbar_code::Template())
+    , m_inputs(scrollbar_code::Inputs)
+    , m_content(m_inputs.code(scrollbar_code::ContentBox))
 {
-    m_width = form::edit("滚动条宽度编辑框");
-    m_height = form::edit("滚动条高度编辑框");
-    m_content = form::codeBox(scrollbar_code::ContentBox);
     m_contentCaption = form::label(QStringLiteral("代码内容放这里↓（各大平台通用）"), "标签");
     auto *generate = form::button("点击生成滚动条代码按钮", QStringLiteral("点击生成"));
     auto *preview = LinkLabel(QStringLiteral("查看预览效果"), "查看预览效果");
@@ -32,8 +29,7 @@ ScrollbarCodeTool::ScrollbarCodeTool()
     notes->addWidget(preview);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(form::row({form::label(QStringLiteral("宽度")), m_width, form::label(QStringLiteral("px")),
-                                 form::label(QStringLiteral("高度")), m_height, form::label(QStringLiteral("px"))}));
+    layout->addLayout(form::row({m_inputs.captioned(0), m_inputs.captioned(1)}));
     layout->addWidget(m_contentCaption);
     layout->addWidget(m_content, 1);
     layout->addLayout(form::row({form::group(QStringLiteral("使用说明"), notes), generate}));
@@ -42,7 +38,8 @@ ScrollbarCodeTool::ScrollbarCodeTool()
     m_content->viewport()->setMouseTracking(true);
     m_content->viewport()->installEventFilter(this);
 
-    connect(generate, &QPushButton::clicked, this, &ScrollbarCodeTool::generate);
+    connect(generate, &QPushButton::clicked, this,
+            [this] { present(scrollbar_code::Fill(m_inputs.values()), success::GeneratedShort); });
     connect(preview, &ClickableLabel::clicked, this,
             [] { OpenAddress(ProgramSettings().text(setting::ScrollbarPreviewUrl)); });
 }
@@ -52,13 +49,6 @@ bool ScrollbarCodeTool::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_content->viewport() && (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter))
         m_contentCaption->setText(QStringLiteral("代码内容放这里↓（双击清空）"));
     return ToolWindow::eventFilter(watched, event);
-}
-
-void ScrollbarCodeTool::generate()
-{
-    present(scrollbar_code::Fill(m_template, m_width->text(), m_height->text(), m_content->toPlainText()),
-            success::GeneratedShort);
-    m_template.restore();
 }
 
 }  // namespace kelvane

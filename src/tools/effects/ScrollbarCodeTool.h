@@ -1,10 +1,9 @@
 #pragma once
 
-#include "core/TemplateField.h"
+#include "toolkit/InputForm.h"
 #include "toolkit/ToolWindow.h"
 
 class QLabel;
-class QLineEdit;
 class QPlainTextEdit;
 
 namespace kelvane {
@@ -20,13 +19,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void generate();
-
-    QLineEdit *m_width;
-    QLineEdit *m_height;
+    InputForm m_inputs;
     QPlainTextEdit *m_content;
     QLabel *m_contentCaption;
-    TemplateField m_template;
 };
 
 }  // namespace kelvane

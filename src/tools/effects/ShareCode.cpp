@@ -13,20 +13,6 @@ TemplateField Template()
         "no-repeat;\">\r\n\t&nbsp;\r\n</div>"));
 }
 
-Generation Fill(TemplateField &field, const ShareInputs &inputs)
-{
-    if (auto missing = ValidateRequired({{inputs.width, "请输入按钮宽度", WidthBox},
-                                         {inputs.height, "请输入按钮高度", HeightBox},
-                                         {inputs.picture, "请输入分享按钮图片", PictureBox},
-                                         {inputs.address, "请输入分享地址", AddressBox},
-                                         {inputs.text, "请输入分享文案", TextBox}}))
-        return *missing;
-    field.substitute(QStringLiteral("分享宽度"), inputs.width)
-        .substitute(QStringLiteral("分享高度"), inputs.height)
-        .substitute(QStringLiteral("分享按钮图片"), inputs.picture)
-        .substitute(QStringLiteral("分享链接"), inputs.address)
-        .substitute(QStringLiteral("分享文案"), inputs.text);
-    return field.text();
-}
+Generation Fill(const QStringList &values) { return FillFromTable(Template(), Inputs, values); }
 
 }  // namespace kelvane::share_code

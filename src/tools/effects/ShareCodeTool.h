@@ -1,9 +1,7 @@
 #pragma once
 
-#include "core/TemplateField.h"
+#include "toolkit/InputForm.h"
 #include "toolkit/ToolWindow.h"
-
-class QLineEdit;
 
 namespace kelvane {
 
@@ -15,14 +13,7 @@ public:
     ShareCodeTool();
 
 private:
-    void generate();
-
-    QLineEdit *m_width;
-    QLineEdit *m_height;
-    QLineEdit *m_picture;
-    QLineEdit *m_address;
-    QLineEdit *m_text;
-    TemplateField m_template;
+    InputForm m_inputs;
 };
 
 }  // namespace kelvane

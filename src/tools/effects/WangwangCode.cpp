@@ -30,7 +30,7 @@ TemplateField ButtonTemplate(const QString &chatHost, const QString &statusHost)
 
 TemplateField LinkTemplate(const QString &chatHost) { return TemplateField(chatLink(chatHost)); }
 
-Generation FillButton(TemplateField &field, const QString &account, ButtonStyle style)
+Generation FillButton(TemplateField field, const QString &account, ButtonStyle style)
 {
     if (auto missing = missingAccount(account))
         return *missing;
@@ -40,7 +40,7 @@ Generation FillButton(TemplateField &field, const QString &account, ButtonStyle 
     return field.text();
 }
 
-Generation FillLink(TemplateField &field, const QString &account)
+Generation FillLink(TemplateField field, const QString &account)
 {
     if (auto missing = missingAccount(account))
         return *missing;

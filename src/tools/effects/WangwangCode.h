@@ -16,7 +16,7 @@ TemplateField LinkTemplate(const QString &chatHost);
 
 // The account goes in as UTF-8 percent-encoding. Style two turns every "s=1" into "s=2": the picture's style
 // and, since its last three characters match, the link's status=1 as well.
-Generation FillButton(TemplateField &field, const QString &account, ButtonStyle style);
-Generation FillLink(TemplateField &field, const QString &account);
+Generation FillButton(TemplateField field, const QString &account, ButtonStyle style);
+Generation FillLink(TemplateField field, const QString &account);
 
 }  // namespace kelvane::wangwang_code

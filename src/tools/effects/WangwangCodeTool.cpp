@@ -69,13 +69,11 @@ void WangwangCodeTool::generateButton()
 {
     const auto style = m_styleOne->isChecked() ? wangwang_code::ButtonStyle::One : wangwang_code::ButtonStyle::Two;
     present(wangwang_code::FillButton(m_button, m_account->text(), style), success::WangwangCode);
-    m_button.restore();
 }
 
 void WangwangCodeTool::generateLink()
 {
     present(wangwang_code::FillLink(m_link, m_account->text()), success::WangwangLink);
-    m_link.restore();
 }
 
 }  // namespace kelvane

@@ -86,7 +86,7 @@ TemplateField Template(ModuleWidth width)
                                     QStringLiteral("240px"), QStringLiteral("230px")));
 }
 
-Generation Fill(TemplateField &field, const std::array<ItemInputs, ItemCount> &items)
+Generation Fill(TemplateField field, const std::array<ItemInputs, ItemCount> &items)
 {
     for (int item = 1; item <= ItemCount; ++item) {
         const ItemInputs &inputs = items[item - 1];

@@ -39,6 +39,6 @@ TemplateField Template(ModuleWidth width);
 
 // Item by item, the market price, sale price, picture, link and title are required (the price labels are
 // not); every text goes in as typed.
-Generation Fill(TemplateField &field, const std::array<ItemInputs, ItemCount> &items);
+Generation Fill(TemplateField field, const std::array<ItemInputs, ItemCount> &items);
 
 }  // namespace kelvane::activity_module

@@ -105,9 +105,8 @@ void ActivityModuleTool::generate()
                          boxes.salePrice->text(),   boxes.picture->text(),     boxes.link->text(),
                          boxes.title->text()};
     }
-    TemplateField &field = m_tmall990->isChecked() ? m_template990 : m_template950;
+    const TemplateField &field = m_tmall990->isChecked() ? m_template990 : m_template950;
     present(activity_module::Fill(field, inputs), success::ActivityModule);
-    field.restore();
 }
 
 void ActivityModuleTool::clearAll()

@@ -22,25 +22,6 @@ TemplateField Template()
     // clang-format on
 }
 
-Generation Fill(TemplateField &field, const CountdownInputs &inputs)
-{
-    if (auto missing = ValidateRequired({{inputs.year, "请输入年份", YearBox},
-                                         {inputs.month, "请输入月份", MonthBox},
-                                         {inputs.day, "请输入天数", DayBox},
-                                         {inputs.hour, "请输入小时", HourBox},
-                                         {inputs.minute, "请输入分钟", MinuteBox},
-                                         {inputs.second, "请输入秒钟", SecondBox},
-                                         {inputs.background, "请输入背景图片", BackgroundBox}}))
-        return *missing;
-    field.substitute(QStringLiteral("年"), inputs.year)
-        .substitute(QStringLiteral("月"), inputs.month)
-        .substitute(QStringLiteral("日"), inputs.day)
-        .substitute(QStringLiteral("时"), inputs.hour)
-        .substitute(QStringLiteral("分"), inputs.minute)
-        .substitute(QStringLiteral("秒"), inputs.second)
-        .substitute(QStringLiteral("背景图片"), inputs.background)
-        .substitute(QStringLiteral("结束显示的内容"), inputs.endContent);
-    return field.text();
-}
+Generation Fill(const QStringList &values) { return FillFromTable(Template(), Inputs, values); }
 
 }  // namespace kelvane::countdown

@@ -5,51 +5,28 @@
 #include "core/SuccessMessages.h"
 #include "toolkit/Conventions.h"
 #include "toolkit/Form.h"
-#include "toolkit/Inputs.h"
 #include "toolkit/SamplePicture.h"
 
-#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace kelvane {
-namespace {
-
-const QString endHint = QStringLiteral("倒计时结束显示的内容(没有则无需填写)");
-
-void setTextColour(QPlainTextEdit *box, const QColor &colour)
-{
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Text, colour);
-    box->setPalette(palette);
-}
-
-}  // namespace
 
 CountdownTool::CountdownTool()
     : ToolWindow(QStringLiteral("天猫淘宝添加倒计时"), {423, 386})
-    , m_template(countdown::Template())
+    , m_inputs(countdown::Inputs)
 {
-    m_year = form::edit(countdown::YearBox, QStringLiteral("2015"));
-    m_month = form::edit(countdown::MonthBox, QStringLiteral("11"));
-    m_day = form::edit(countdown::DayBox, QStringLiteral("11"));
-    m_hour = form::edit(countdown::HourBox, QStringLiteral("23"));
-    m_minute = form::edit(countdown::MinuteBox, QStringLiteral("59"));
-    m_second = form::edit(countdown::SecondBox, QStringLiteral("59"));
-    m_background = form::edit(countdown::BackgroundBox, ProgramSettings().text(setting::CountdownSampleBackground));
-    m_background->setCursorPosition(0);  // the sample address shows its beginning
-    m_endContent = form::codeBox("倒计时结束显示编辑框1");
+    QLineEdit *background = m_inputs.line(countdown::BackgroundBox);
+    background->setText(ProgramSettings().text(setting::CountdownSampleBackground));
+    background->setCursorPosition(0);  // the sample address shows its beginning
     auto *generate = form::button("生成倒计时代码按钮2", QStringLiteral("点击生成并复制"));
     auto *clear = form::button("清除倒计时代码按钮1", QStringLiteral("清空代码"));
 
-    auto *time = form::row({m_year, form::label(QStringLiteral("年")), m_month, form::label(QStringLiteral("月")),
-                            m_day, form::label(QStringLiteral("日")), m_hour, form::label(QStringLiteral("时")),
-                            m_minute, form::label(QStringLiteral("分")), m_second, form::label(QStringLiteral("秒"))});
-    auto *style = form::column({form::row({form::label(QStringLiteral("背景图片")), m_background}),
-                                form::label(QStringLiteral("倒计时结束显示的内容↓（HTML代码）")), m_endContent});
+    auto *time = form::row({m_inputs.captioned(0), m_inputs.captioned(1), m_inputs.captioned(2), m_inputs.captioned(3),
+                            m_inputs.captioned(4), m_inputs.captioned(5)});
+    auto *style = form::column({m_inputs.captioned(6), m_inputs.captioned(7)});
     auto *sample =
         form::row({form::Item::stretch(), SamplePicture(QStringLiteral(":/pictures/promotions/countdown-sample.svg")),
                    form::Item::stretch()});
@@ -60,68 +37,13 @@ CountdownTool::CountdownTool()
     layout->addWidget(form::group(QStringLiteral("图片示例"), sample));
     layout->addLayout(form::row({form::Item::stretch(), generate, clear}));
 
-    for (QLineEdit *box : {m_year, m_month, m_day, m_hour, m_minute, m_second, m_background})
+    for (QLineEdit *box : m_inputs.lines())
         SelectOnClick(box);
-    m_endContent->installEventFilter(this);
-    connect(m_endContent, &QPlainTextEdit::textChanged, this, [this] {
-        // Text that arrives without the box taking the focus first replaces the hint as well.
-        if (m_showingEndHint && !m_writingEndHint) {
-            m_showingEndHint = false;
-            setTextColour(m_endContent, Qt::black);
-        }
-    });
-    showEndHint();
 
-    connect(generate, &QPushButton::clicked, this, &CountdownTool::generate);
-    connect(clear, &QPushButton::clicked, this, &CountdownTool::clear);
-    setFirstFocus(m_year);
-}
-
-void CountdownTool::showEndHint()
-{
-    m_writingEndHint = true;
-    m_endContent->setPlainText(endHint);
-    m_writingEndHint = false;
-    m_showingEndHint = true;
-    setTextColour(m_endContent, QColor(128, 128, 128));
-}
-
-void CountdownTool::hideEndHint()
-{
-    m_writingEndHint = true;
-    m_endContent->clear();
-    m_writingEndHint = false;
-    m_showingEndHint = false;
-    setTextColour(m_endContent, Qt::black);
-}
-
-bool CountdownTool::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_endContent) {
-        if (event->type() == QEvent::FocusIn && m_showingEndHint)
-            hideEndHint();
-        else if (event->type() == QEvent::FocusOut && m_endContent->document()->isEmpty())
-            showEndHint();
-    }
-    return ToolWindow::eventFilter(watched, event);
-}
-
-void CountdownTool::generate()
-{
-    const countdown::CountdownInputs inputs{
-        m_year->text(),       m_month->text(),
-        m_day->text(),        m_hour->text(),
-        m_minute->text(),     m_second->text(),
-        m_background->text(), m_showingEndHint ? QString() : m_endContent->toPlainText()};
-    present(countdown::Fill(m_template, inputs), success::Countdown);
-    m_template.restore();
-}
-
-void CountdownTool::clear()
-{
-    ClearInputs({m_year, m_month, m_day, m_hour, m_minute, m_second, m_background});
-    // The end-content box is emptied without the focus, so its own rule gives it the hint back.
-    showEndHint();
+    connect(generate, &QPushButton::clicked, this,
+            [this] { present(countdown::Fill(m_inputs.values()), success::Countdown); });
+    connect(clear, &QPushButton::clicked, this, [this] { m_inputs.clear(); });
+    setFirstFocus(m_inputs.first());
 }
 
 }  // namespace kelvane

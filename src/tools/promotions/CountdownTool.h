@@ -1,10 +1,7 @@
 #pragma once
 
-#include "core/TemplateField.h"
+#include "toolkit/InputForm.h"
 #include "toolkit/ToolWindow.h"
-
-class QLineEdit;
-class QPlainTextEdit;
 
 namespace kelvane {
 
@@ -15,27 +12,8 @@ class CountdownTool final : public ToolWindow {
 public:
     CountdownTool();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
-    void generate();
-    void clear();
-    // The end-content box shows a grey hint as its text while it is empty and not being edited.
-    void showEndHint();
-    void hideEndHint();
-
-    QLineEdit *m_year;
-    QLineEdit *m_month;
-    QLineEdit *m_day;
-    QLineEdit *m_hour;
-    QLineEdit *m_minute;
-    QLineEdit *m_second;
-    QLineEdit *m_background;
-    QPlainTextEdit *m_endContent;
-    bool m_showingEndHint = false;
-    bool m_writingEndHint = false;
-    TemplateField m_template;
+    InputForm m_inputs;
 };
 
 }  // namespace kelvane
