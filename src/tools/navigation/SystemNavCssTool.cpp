@@ -134,7 +134,10 @@ SystemNavCssTool::SystemNavCssTool()
         PrefixHash(box);
         m_colours.insert(QString::fromUtf8(row.edit), box);
         m_colourLabels.insert(QString::fromUtf8(row.edit), form::label(QString::fromUtf8(row.label), row.labelName));
-        m_pickers.insert(QString::fromUtf8(row.edit), new ColorPickerButton(row.picker, QStringLiteral("选色"), box));
+        // A swatch only, so that 25 rows fit the window; the tip names the colour it picks.
+        auto *picker = new ColorPickerButton(row.picker, QString(), box);
+        picker->setToolTip(QString::fromUtf8(row.label));
+        m_pickers.insert(QString::fromUtf8(row.edit), picker);
     }
 
     auto *pages = new QTabWidget;
@@ -150,14 +153,20 @@ SystemNavCssTool::SystemNavCssTool()
     auto *note = form::notes(QStringLiteral("使用说明"),
                              {QStringLiteral("此功能天猫淘宝通用！将代码复制到-导航编辑-显示设置里面哦~")});
     auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(pages, 1);
-    layout->addLayout(form::row({note, generate}));
+    QHBoxLayout *bottom = form::row({note, generate});
+    bottom->setStretch(0, 1);
+    layout->addLayout(bottom);
     setFirstFocus(m_barHeight);
 }
 
 QGridLayout *SystemNavCssTool::colourGrid(int page)
 {
     auto *grid = new QGridLayout;
+    grid->setVerticalSpacing(2);
+    for (int column = 1; column < coloursPerLine * 3; column += 3)
+        grid->setColumnStretch(column, 1);
     int cell = 0;
     for (const ColourRow &row : colourRows) {
         if (row.page != page)
@@ -209,6 +218,8 @@ QWidget *SystemNavCssTool::buildMainBarPage()
 
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(6, 4, 6, 4);
+    layout->setSpacing(2);
     layout->addLayout(
         form::row({labelled(QStringLiteral("导航高度"), m_barHeight), labelled(QStringLiteral("选择字体"), m_font),
                    labelled(QStringLiteral("字体大小"), m_fontSize),
@@ -233,6 +244,8 @@ QWidget *SystemNavCssTool::buildAllCategoriesPage()
 
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(6, 4, 6, 4);
+    layout->setSpacing(2);
     layout->addLayout(form::row({m_allCatsPopup, m_allCatsDivider, m_allCatsDividerStyle, form::Item::stretch()}));
     layout->addLayout(colourGrid(2));
     layout->addStretch();
@@ -249,6 +262,8 @@ QWidget *SystemNavCssTool::buildSecondLevelPage()
 
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(6, 4, 6, 4);
+    layout->setSpacing(2);
     layout->addLayout(form::row({labelled(QStringLiteral("二级分类高度"), m_secondHeight), m_secondDivider,
                                  m_secondDividerStyle, form::Item::stretch()}));
     layout->addLayout(colourGrid(3));

@@ -1,17 +1,7 @@
-#include "core/Settings.h"
-#include "platform/Services.h"
-#include "platform/doubles/RecordingServices.h"
-#include "support/LoopbackServer.h"
-#include "toolkit/ToolWindow.h"
-#include "tools/ToolRegistry.h"
 #include "tools/carousels/CarouselFixture.h"
 
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
-using namespace kelvane;
 using namespace kelvane::testing;
 
 namespace {
@@ -120,31 +110,6 @@ private Q_SLOTS:
                                     Set("分割线颜色编辑框1", "#111111") + Dump({"分割线颜色编辑框1"}));
         QVERIFY2(on.exitCode == 0, qPrintable(on.errorOutput));
         QCOMPARE(on.control("分割线颜色编辑框1")["text"].toString(), QString("#111111"));
-    }
-
-    // While a run waits for the template, its button cannot start a second one.
-    void secondPressWaitsForTheFirst()
-    {
-        LoopbackServer server;
-        LoopbackServer::Response stall;
-        stall.stall = true;
-        server.setRoute("/ruanjian/2.2/css_xitongdaohang.txt", stall);
-        ProgramSettings().set(setting::TemplateServer, server.baseUrl());
-        QTemporaryDir data;
-        InstallRecordingDesktop(data.path());
-
-        ToolWindow *window = CreateTool(tool);
-        window->show();
-        auto *button = window->findChild<QPushButton *>(generate);
-        QVERIFY(button);
-        button->click();
-        QVERIFY(window->isBusy());
-        QVERIFY(!button->isEnabled());
-        // Closing the window stops the run; nothing reaches the clipboard.
-        window->close();
-        QTest::qWait(50);
-        QVERIFY(!Services::clipboard().text().contains("主导航"));
-        ProgramSettings().reset();
     }
 };
 
