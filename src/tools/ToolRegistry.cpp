@@ -15,6 +15,13 @@
 #include "effects/ShareCodeTool.h"
 #include "effects/SignboardFullScreenTool.h"
 #include "effects/WangwangCodeTool.h"
+#include "effects/fullwidth/FlashPendantPosterTool.h"
+#include "effects/fullwidth/FloatingCodeTool.h"
+#include "effects/fullwidth/FullScreenCodeTool.h"
+#include "effects/fullwidth/HomeVideoPosterTool.h"
+#include "effects/fullwidth/ImageTextScrollTool.h"
+#include "effects/fullwidth/LayeredFixedBackgroundTool.h"
+#include "effects/fullwidth/TransparentScrollTool.h"
 #include "navigation/DropdownNavTool.h"
 #include "navigation/SystemNavCssTool.h"
 #include "promotions/ActivityModuleTool.h"
@@ -47,6 +54,13 @@ std::span<const ToolEntry> AllTools()
         {"MainImageDownloader", &make<MainImageDownloader>},
         {"DescriptionImageDownloader", &make<DescriptionImageDownloader>},
         {"CodeImageDownloader", &make<CodeImageDownloader>},
+        {"FullScreenCodeTool", &make<FullScreenCodeTool>},
+        {"LayeredFixedBackgroundTool", &make<LayeredFixedBackgroundTool>},
+        {"ImageTextScrollTool", &make<ImageTextScrollTool>},
+        {"FloatingCodeTool", &make<FloatingCodeTool>},
+        {"TransparentScrollTool", &make<TransparentScrollTool>},
+        {"FlashPendantPosterTool", &make<FlashPendantPosterTool>},
+        {"HomeVideoPosterTool", &make<HomeVideoPosterTool>},
         {"DropdownNavTool", &make<DropdownNavTool>},
         {"SystemNavCssTool", &make<SystemNavCssTool>},
     };

@@ -1,12 +1,19 @@
 #include "SuccessWindow.h"
 
-#include "core/SuccessMessages.h"
 #include "platform/Delivery.h"
 #include "toolkit/Form.h"
 
 #include <QPushButton>
 
 namespace kelvane {
+namespace {
+
+const Message copiedIntoSignboard{QStringLiteral("复制成功！将代码复制到店招模块里哦！")};
+const Message copiedIntoTmallFooter{QStringLiteral("将代码复制到天猫页尾模块里哦！"), QStringLiteral("复制成功！")};
+const Message copiedUnderTaobaoNavigation{QStringLiteral("将代码复制到淘宝导航下的第一个自定义模块里哦！"),
+                                          QStringLiteral("复制成功！")};
+
+}  // namespace
 
 SuccessWindow::SuccessWindow(QWidget *owner, Source source)
     : ToolWindow(QStringLiteral("代码生成成功！"), {338, 97}, OnClose::LeaveMainWindow)
@@ -28,13 +35,13 @@ SuccessWindow::SuccessWindow(QWidget *owner, Source source)
     setFirstFocus(signAndBar);
 }
 
-void SuccessWindow::copySignAndBar() { DeliverCode(m_source.signAndBar(), success::CopiedIntoSignboard); }
+void SuccessWindow::copySignAndBar() { DeliverCode(m_source.signAndBar(), copiedIntoSignboard); }
 
 void SuccessWindow::copyDropdown()
 {
     // Where the panels go depends on the edition the tool shows now, not the one they were made for.
     const bool tmall = m_source.edition() == ShopEdition::Tmall;
-    DeliverCode(m_source.dropdown(), tmall ? success::CopiedIntoTmallFooter : success::CopiedUnderTaobaoNavigation);
+    DeliverCode(m_source.dropdown(), tmall ? copiedIntoTmallFooter : copiedUnderTaobaoNavigation);
 }
 
 }  // namespace kelvane

@@ -1,7 +1,6 @@
 #include "SystemNavCssTool.h"
 
 #include "SystemNavCssCode.h"
-#include "core/SuccessMessages.h"
 #include "platform/Delivery.h"
 #include "platform/RemoteTemplates.h"
 #include "toolkit/BackgroundRun.h"
@@ -307,7 +306,7 @@ void SystemNavCssTool::generate()
         if (!read)
             return;
         const QString css = systemnavcss::Fill(sheet, *read);
-        run.post([css] { DeliverCode(css, success::CopiedExclaimed); });
+        run.post([css] { DeliverCode(css, Message{QStringLiteral("复制成功！")}); });
     });
 }
 
