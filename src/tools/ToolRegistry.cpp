@@ -24,6 +24,8 @@
 #include "effects/fullwidth/ImageTextScrollTool.h"
 #include "effects/fullwidth/LayeredFixedBackgroundTool.h"
 #include "effects/fullwidth/TransparentScrollTool.h"
+#include "navigation/DropdownNavTool.h"
+#include "navigation/SystemNavCssTool.h"
 #include "promotions/ActivityModuleTool.h"
 #include "promotions/CountdownTool.h"
 #include "repair/DescriptionGapRemover.h"
@@ -79,6 +81,8 @@ std::span<const ToolEntry> AllTools()
         {"ImageUrlRepairTool", &make<ImageUrlRepairTool>},
         {"ProhibitedWordFinder", &make<ProhibitedWordFinder>},
         {"CodePreviewWindow", &make<CodePreviewWindow>},
+        {"DropdownNavTool", &make<DropdownNavTool>},
+        {"SystemNavCssTool", &make<SystemNavCssTool>},
     };
     return tools;
 }

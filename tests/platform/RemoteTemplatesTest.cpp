@@ -19,10 +19,13 @@ namespace {
 
 // Every file of the template pack and the placeholders its tool replaces in it. A file added to templates/
 // must be added here, with its placeholders.
+// Whole: one piece of HTML for a custom module. Other kinds are held to their own rules by their tools' tests
+// (results cut at "【", style sheets).
+enum class PackKind { Whole, CutAtSeam, StyleSheet, WordList };
 struct PackFile {
     const char *path;
     QStringList placeholders;
-    bool wordList = false;  // one word a line, not code
+    PackKind kind = PackKind::Whole;
 };
 
 // The carousel templates: the class stem first, then what each carousel tool replaces, in its order.
@@ -55,6 +58,58 @@ QStringList carouselPlaceholders(CarouselKind kind, int slides, bool thumbnails)
                  << "时间"
                  << "速度";
 }
+
+QStringList dropdownNavPlaceholders()
+{
+    QStringList words{"99px",
+                      "<!--店招部分开始-->\r\n<div style=\"width:990px; height:店招高度px;\">店招内容</div>\r\n"
+                      "<!--店招部分结束-->",
+                      "<!--以上店招部分和导航部分统一放店招模块区域-->",
+                      "导航高度",
+                      "字体大小",
+                      "微软雅黑"};
+    const char *const names[] = {"第一分类", "第二分类", "第三分类", "第四分类", "第五分类",
+                                 "第六分类", "第七分类", "第八分类", "第九分类", "第十分类"};
+    for (int n = 1; n <= 10; ++n) {
+        const QString d = QString::number(n % 10);
+        words << QString::fromUtf8(names[n - 1]) << "背景颜色" + d << "字体颜色" + d << "分类链接" + d << "加粗" + d
+              << "弹出CLASS" + d;
+    }
+    return words << "【";
+}
+
+const QStringList systemNavCssPlaceholders{"主导航高度",
+                                           "字体选择",
+                                           "字体大小",
+                                           "主导航字体颜色",
+                                           "分类间隔大小",
+                                           "是否显示主分割线px 主分割线样式 主分割线颜色",
+                                           "transition:all .2s ease;",
+                                           "主导航背景颜色",
+                                           "所有分类背景色",
+                                           "所有分类滑过背景色",
+                                           "所有分类字体颜色",
+                                           "所有分类滑过字体颜色",
+                                           "当前页背景颜色",
+                                           "当前页文字颜色",
+                                           "分类链接滑过背景颜色",
+                                           "分类链接滑过字体颜色",
+                                           "是否显示所有分类弹出",
+                                           "是否显示所有分类二级分割线px 所有二级分割线样式 所有二级分割线颜色",
+                                           "所有分类弹出背景色",
+                                           "弹出二级滑过背景颜色",
+                                           "弹出二级文字颜色",
+                                           "弹出二级滑过文字颜色",
+                                           "弹出三级背景颜色",
+                                           "弹出三级滑过背景颜色",
+                                           "弹出三级文字颜色",
+                                           "弹出三级滑过文字颜色",
+                                           "二级高度",
+                                           "是否显示主二级分割线px 主二级分割线样式 主二级分割线颜色",
+                                           "主二级背景颜色",
+                                           "主二级滑过背景颜色",
+                                           "主二级文字颜色",
+                                           "主二级滑过文字颜色"};
 
 const PackFile packFiles[] = {
     {"ruanjian/2.2/gonggao.html", {}},
@@ -97,7 +152,10 @@ const PackFile packFiles[] = {
      {"kelvane_fudong", "浮动宽度", "-505px", "true", "浮动高度", "停留时间", "浮动图片1", "浮动链接1", "浮动图片2",
       "浮动链接2", "浮动图片3", "浮动链接3", "浮动图片4", "浮动链接4", "浮动图片5", "浮动链接5"}},
     {"ruanjian/2.2/xiaochu_jianxi.txt", {"宽度", "高度", "全屏内容", "间距", "偏移", "下间隙"}},
-    {"ruanjian/2.2/tm_tb_weijinci.txt", {}, true},
+    {"ruanjian/2.2/tm_tb_weijinci.txt", {}, PackKind::WordList},
+    {"ruanjian/2.2/diy_danhangxiala.txt", dropdownNavPlaceholders(), PackKind::CutAtSeam},
+    {"ruanjian/2.2/diy_danhangxiala_tanchu.txt", {"X轴1", "Y轴1", "弹出内容1", "弹出CLASS1"}},
+    {"ruanjian/2.2/css_xitongdaohang.txt", systemNavCssPlaceholders, PackKind::StyleSheet},
 };
 
 const QString sourcePack = QStringLiteral(KELVANE_SOURCE_DIR "/templates");
@@ -254,7 +312,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("path");
         int rows = 0;
         for (const PackFile &file : packFiles) {
-            if (QString::fromUtf8(file.path).endsWith(".txt") && !file.wordList)
+            if (QString::fromUtf8(file.path).endsWith(".txt") && file.kind == PackKind::Whole)
                 QTest::newRow(file.path) << QString::fromUtf8(file.path), ++rows;
         }
         if (rows == 0)
@@ -274,7 +332,7 @@ private Q_SLOTS:
     void wordListsKeepTheirFormat()
     {
         for (const PackFile &file : packFiles) {
-            if (!file.wordList)
+            if (file.kind != PackKind::WordList)
                 continue;
             QFile list(QStringLiteral(":/templates/") + QString::fromUtf8(file.path));
             QVERIFY(list.open(QIODevice::ReadOnly));
