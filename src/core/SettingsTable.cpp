@@ -49,6 +49,22 @@ std::span<const SettingDefinition *const> AllSettings()
         &AlibabaDomain,
         &ImageCdnDomain,
         &LazyLoadPlaceholderUrl,
+        &TmallPackageHost,
+        &PackageSiteHost,
+        &CouponServiceHost,
+        &MobileShopHost,
+        &MobileH5Host,
+        &TmallDomain,
+        &FavoritesHost,
+        &QrCodeHost,
+        &DecorationCdnHost,
+        &VideoCloudHost,
+        &ShortLinkService,
+        &AnchorSampleShopUrl,
+        &BackgroundSampleShopUrl,
+        &VideoSampleUrl,
+        &SliceUploadHelpUrl,
+        &ImageMoveTutorialUrl,
     };
     return all;
 }

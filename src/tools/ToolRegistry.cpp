@@ -6,6 +6,9 @@
 #include "downloads/CodeImageDownloader.h"
 #include "downloads/DescriptionImageDownloader.h"
 #include "downloads/MainImageDownloader.h"
+#include "downloads/ShopBackgroundExtractor.h"
+#include "downloads/ShopCssFetchTool.h"
+#include "downloads/VideoDownloader.h"
 #include "effects/AddToCartTool.h"
 #include "effects/BackToTopTool.h"
 #include "effects/BrandFollowTool.h"
@@ -15,6 +18,10 @@
 #include "effects/ShareCodeTool.h"
 #include "effects/SignboardFullScreenTool.h"
 #include "effects/WangwangCodeTool.h"
+#include "links/AnchorIdTool.h"
+#include "links/MobileCouponLinkTool.h"
+#include "links/MobilePackageLinkTool.h"
+#include "links/ShopItemLinkWindows.h"
 #include "promotions/ActivityModuleTool.h"
 #include "promotions/CountdownTool.h"
 
@@ -45,6 +52,14 @@ std::span<const ToolEntry> AllTools()
         {"MainImageDownloader", &make<MainImageDownloader>},
         {"DescriptionImageDownloader", &make<DescriptionImageDownloader>},
         {"CodeImageDownloader", &make<CodeImageDownloader>},
+        {"MobilePackageLinkTool", &make<MobilePackageLinkTool>},
+        {"MobileCouponLinkTool", &make<MobileCouponLinkTool>},
+        {"FavoriteLinkTool", &make<FavoriteLinkTool>},
+        {"QrLinkTool", &make<QrLinkTool>},
+        {"AnchorIdTool", &make<AnchorIdTool>},
+        {"ShopCssFetchTool", &make<ShopCssFetchTool>},
+        {"VideoDownloader", &make<VideoDownloader>},
+        {"ShopBackgroundExtractor", &make<ShopBackgroundExtractor>},
     };
     return tools;
 }
