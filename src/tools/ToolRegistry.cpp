@@ -5,6 +5,7 @@
 #include "carousels/SidebarCarouselTool.h"
 #include "downloads/CodeImageDownloader.h"
 #include "downloads/DescriptionImageDownloader.h"
+#include "downloads/DescriptionMoveTools.h"
 #include "downloads/MainImageDownloader.h"
 #include "downloads/ShopBackgroundExtractor.h"
 #include "downloads/ShopCssFetchTool.h"
@@ -60,6 +61,8 @@ std::span<const ToolEntry> AllTools()
         {"ShopCssFetchTool", &make<ShopCssFetchTool>},
         {"VideoDownloader", &make<VideoDownloader>},
         {"ShopBackgroundExtractor", &make<ShopBackgroundExtractor>},
+        {"DetailSliceUploadTool", &make<DetailSliceUploadTool>},
+        {"ImageMoveConverter", &make<ImageMoveConverter>},
     };
     return tools;
 }

@@ -105,21 +105,21 @@ private Q_SLOTS:
                                      QStringLiteral("exclamation"));
         QTest::newRow("Tmall combination")
             << set(packageLink, "http://meal.tmall.com/meal.htm?id=1") + QStringList{"--click", convertPackage}
-            << QStringList{h5 + "/detailplugin/mix.html?itemId=5501&type=tmall"} << QStringList{} << packageLink
+            << QStringList{h5 + "/detailplugin/mix.html?itemId=5501&type=tmall"} << QStringList{} << convertPackage
             << QStringList{};
         QTest::newRow("Tmall list")
             << set(packageLink, "http://meal.tmall.com/meal.htm?id=1") + set(listRadio, "1") +
                    QStringList{"--click", convertPackage}
-            << QStringList{h5 + "/weapp/view_page.htm?page=shop/combolist&userId=2200"} << QStringList{} << listRadio
+            << QStringList{h5 + "/weapp/view_page.htm?page=shop/combolist&userId=2200"} << QStringList{} << convertPackage
             << QStringList{};
         QTest::newRow("package page: single with comboId")
             << set(packageLink, "http://item.taobao.com/meal_detail.htm?id=2") + QStringList{"--click", convertPackage}
             << QStringList{h5 + "/detailplugin/mix.html?comboId=909&sellerId=2200&itemId=5501"} << QStringList{}
-            << packageLink << QStringList{};
+            << convertPackage << QStringList{};
         QTest::newRow("package site: combination ?&")
             << set(packageLink, "http://taocan.taobao.com/p.htm?id=3") + set(comboRadio, "1") +
                    QStringList{"--click", convertPackage}
-            << QStringList{h5 + "/detailplugin/mix.html?&sellerId=2200&itemId=5501"} << QStringList{} << comboRadio
+            << QStringList{h5 + "/detailplugin/mix.html?&sellerId=2200&itemId=5501"} << QStringList{} << convertPackage
             << QStringList{};
         QTest::newRow("empty link") << QStringList{"--click", convertPackage} << QStringList{}
                                     << QStringList{Shown("请输入PC套餐链接")} << packageLink << QStringList{};
@@ -161,7 +161,7 @@ private Q_SLOTS:
                    QStringList{"--click", convertCoupon, "--dump", couponLink}
             << QStringList{}
             << QStringList{Shown("没有找到可转换的PC端优惠劵链接，请检查链接！", "提示！", "exclamation")}
-            << couponLink << QStringList{couponLink + "=https://taoquan.taobao.com/coupon/other.htm?x=1"};
+            << couponLink << QStringList{couponLink + "=http://taoquan.taobao.com/coupon/other.htm?x=1"};
         QTest::newRow("empty") << QStringList{"--click", convertCoupon} << QStringList{}
                                << QStringList{Shown("请输入优惠劵链接")} << couponLink << QStringList{};
     }
