@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 namespace kelvane {
 namespace {
@@ -38,8 +39,11 @@ IniFile::IniFile(QString path)
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly))
         return;
-    // GBK by definition: decoded as GB18030 without guessing, since short GBK texts can be valid UTF-8.
-    QString text = DecodeIncoming(file.readAll(), "charset=GB18030");
+    const QByteArray bytes = file.readAll();
+    // GBK by definition: decoded as GB18030 without guessing, since short GBK texts can be valid UTF-8. A file
+    // that starts with a byte-order mark was saved by an editor as UTF-8 or UTF-16 (which Windows reads too).
+    const auto marked = QStringConverter::encodingForData(bytes);
+    QString text = marked ? QStringDecoder(*marked).decode(bytes) : DecodeIncoming(bytes, "charset=GB18030");
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     m_lines = text.split(QLatin1Char('\n'));
@@ -74,6 +78,8 @@ qsizetype IniFile::keyLine(qsizetype sectionLine, const QString &key) const
     }
     return -1;
 }
+
+bool IniFile::hasSection(const QString &section) const { return sectionLine(section) >= 0; }
 
 QString IniFile::value(const QString &section, const QString &key) const
 {

@@ -12,13 +12,15 @@ namespace kelvane {
 //
 // A value that holds a line break would end at the first one under those rules; it is stored as
 // @Text(…) with \\, \r and \n escaped, so it comes back whole; so is a value longer than the byte limit, which
-// other programs would cut but this class reads back whole. Files written the old way still read.
+// other programs would cut but this class reads back whole. Files written the old way still read, and so do
+// files an editor saved as UTF-8 or UTF-16 with a byte-order mark.
 class IniFile {
 public:
     static constexpr qsizetype MaxValueBytes = 10239;
 
     explicit IniFile(QString path);
 
+    bool hasSection(const QString &section) const;
     QString value(const QString &section, const QString &key) const;
     void setValue(const QString &section, const QString &key, const QString &value);
 

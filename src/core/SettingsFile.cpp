@@ -46,6 +46,10 @@ SettingsFile::Outcome SettingsFile::load(const QString &dataFolder, QHash<QStrin
         return Outcome::Failed;
     probe.close();
     const IniFile file(filePath);
+    // A file without the tool's section holds nothing of it (a damaged or foreign file): the boxes keep what
+    // the user typed rather than being emptied, and the tool says there is no saved data.
+    if (!file.hasSection(m_section))
+        return Outcome::NoSavedData;
     values.clear();
     for (const QString &key : m_keys)
         values.insert(key, file.value(m_section, key));

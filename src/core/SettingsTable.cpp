@@ -1,5 +1,7 @@
 #include "SettingsTable.h"
 
+#include "BodyCapSettings.h"
+
 namespace kelvane {
 
 std::span<const SettingDefinition *const> AllSettings()
@@ -49,6 +51,30 @@ std::span<const SettingDefinition *const> AllSettings()
         &AlibabaDomain,
         &ImageCdnDomain,
         &LazyLoadPlaceholderUrl,
+        &TemplateMaxBodyBytes,
+        &PageMaxBodyBytes,
+        &PictureMaxBodyBytes,
+        &LayeredBackgroundSampleUrl,
+        &FloatingSamplePictures,
+        &FloatingSampleUrl,
+        &TransparentScrollSampleBackground,
+        &TransparentScrollSampleTopPicture,
+        &TransparentScrollSampleLink,
+        &TransparentScrollSampleUrl,
+        &PendantPosterSamplePicture,
+        &PendantPosterSampleLink,
+        &PendantEffectUrl1,
+        &PendantEffectUrl2,
+        &PendantEffectUrl3,
+        &PendantEffectUrl4,
+        &PendantEffectUrl5,
+        &PendantEffectUrl6,
+        &PendantEffectUrl7,
+        &PendantEffectUrl8,
+        &PendantEffectUrl9,
+        &PendantEffectUrl10,
+        &VideoUploadSite,
+        &FlashPlayerDownloadUrl,
         &TmallPackageHost,
         &PackageSiteHost,
         &CouponServiceHost,

@@ -32,12 +32,14 @@ bool decodesCleanly(QStringDecoder &decoder, const QByteArray &bytes, QString &t
 QString DecodeIncoming(const QByteArray &bytes, const QByteArray &contentType)
 {
     const QByteArray charset = charsetOf(contentType);
-    if (!charset.isEmpty()) {
-        QStringDecoder named(charset.constData());
-        if (named.isValid())
-            return named.decode(bytes);
-    }
     QString text;
+    if (!charset.isEmpty()) {
+        // Servers do name the wrong charset (a GBK page sent as UTF-8); bytes that are not in the named charset
+        // are read as if none had been named, rather than turned into replacement characters.
+        QStringDecoder named(charset.constData());
+        if (named.isValid() && decodesCleanly(named, bytes, text))
+            return text;
+    }
     QStringDecoder utf8(QStringConverter::Utf8);
     if (decodesCleanly(utf8, bytes, text))
         return text;

@@ -1,5 +1,6 @@
 #include "Http.h"
 
+#include "BodyCaps.h"
 #include "StopRequest.h"
 #include "core/Settings.h"
 #include "core/TextCodec.h"
@@ -106,12 +107,14 @@ HttpResult Http::request(const QString &url, const QByteArray &method, const QBy
 
 QString Http::getText(const QString &url)
 {
+    const PurposeCap cap(BodyPurpose::Page);
     const HttpResult result = request(url);
     return DecodeIncoming(result.body, result.contentType);
 }
 
 QString Http::getPage(const QString &url)
 {
+    const PurposeCap cap(BodyPurpose::Page);
     HttpCall call;
     call.url = url;
     const HttpResult result = fetch(call);
@@ -127,7 +130,9 @@ HttpResult QtHttp::fetch(const HttpCall &call)
         return result;
 
     const qint64 timeoutMs = std::max<qint64>(1, ProgramSettings().number(setting::HttpTimeoutSeconds)) * 1000;
-    const qint64 maxBody = std::max<qint64>(0, ProgramSettings().number(setting::HttpMaxBodyBytes));
+    qint64 maxBody = std::max<qint64>(0, ProgramSettings().number(setting::HttpMaxBodyBytes));
+    if (const qint64 purposeCap = PurposeCap::current(); purposeCap > 0)
+        maxBody = std::min(maxBody, purposeCap);
 
     // A background run whose window has gone wants no answer any more.
     const std::stop_token stop = CurrentStopToken();

@@ -1,5 +1,6 @@
 #include "RemoteTemplates.h"
 
+#include "BodyCaps.h"
 #include "Services.h"
 #include "core/Settings.h"
 #include "core/TemplateAddress.h"
@@ -17,10 +18,14 @@ QUrl TemplateServerAddress(const QString &folder, const QString &file)
 QString FetchRemoteTemplate(const QString &folder, const QString &file)
 {
     const QUrl address = TemplateServerAddress(folder, file);
+    const PurposeCap cap(BodyPurpose::Template);
+    const qint64 maxBytes = BodyCap(BodyPurpose::Template);
     const QString localPath = LocalPathOf(address);
     if (!localPath.isEmpty()) {
         QFile local(localPath);
-        return local.open(QIODevice::ReadOnly) ? DecodeIncoming(local.readAll()) : QString();
+        if (!local.open(QIODevice::ReadOnly) || local.size() > maxBytes)
+            return {};
+        return DecodeIncoming(local.read(maxBytes));
     }
     HttpCall call;
     call.url = address.toString();

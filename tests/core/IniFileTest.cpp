@@ -56,6 +56,33 @@ private Q_SLOTS:
         QCOMPARE(old.value("下一节", "WIDTH"), QString("1"));
     }
 
+    // Files an editor saved with a byte-order mark read as their mark says; a file without one stays GBK.
+    void readsFilesMarkedAsUnicode_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QString text = QStringLiteral("[轮播设置]\r\n宽度=950\r\n图片1=http://a/中.jpg\r\n");
+        QByteArray utf16le("\xFF\xFE");
+        QByteArray utf16be("\xFE\xFF");
+        for (const QChar c : text) {
+            utf16le.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+            utf16be.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xFF));
+        }
+        QTest::newRow("UTF-16 little-endian") << utf16le;
+        QTest::newRow("UTF-16 big-endian") << utf16be;
+        QTest::newRow("UTF-8 with a mark") << QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+        QTest::newRow("GBK") << EncodeGbk(text);
+    }
+    void readsFilesMarkedAsUnicode()
+    {
+        QFETCH(QByteArray, bytes);
+        writeBytes(path("marked.ini"), bytes);
+        IniFile file(path("marked.ini"));
+        QVERIFY(file.hasSection("轮播设置"));
+        QVERIFY(!file.hasSection("其他"));
+        QCOMPARE(file.value("轮播设置", "宽度"), QString("950"));
+        QCOMPARE(file.value("轮播设置", "图片1"), QString("http://a/中.jpg"));
+    }
+
     void multiLineValuesComeBackWhole_data()
     {
         QTest::addColumn<QString>("value");

@@ -29,6 +29,9 @@ private Q_SLOTS:
         QTest::newRow("charset beats the guess")
             << QByteArray("\xC2\xA1\xC3\xA1") << QByteArray("text/plain;charset=gbk") << "隆谩";
         QTest::newRow("valid UTF-8 wins the guess") << QByteArray("\xC2\xA1\xC3\xA1") << QByteArray() << "¡á";
+        // A server that names UTF-8 for a GBK page: the bytes are not UTF-8, so the named charset is not believed.
+        QTest::newRow("charset that lies about gbk bytes")
+            << gbkChinese << QByteArray("text/html; charset=utf-8") << "中文";
         QTest::newRow("unknown charset falls back")
             << QByteArray("abc") << QByteArray("text/plain; charset=nope") << "abc";
         QTest::newRow("utf-8 bom dropped") << QByteArray("\xEF\xBB\xBF"

@@ -1,7 +1,9 @@
 #include "platform/Http.h"
 
+#include "core/BodyCapSettings.h"
 #include "core/Settings.h"
 #include "core/TextCodec.h"
+#include "platform/BodyCaps.h"
 #include "support/LoopbackServer.h"
 
 #include <QTcpServer>
@@ -164,6 +166,62 @@ private Q_SLOTS:
         QVERIFY(!m_http.request(m_server->url("/huge")).ok);
         QVERIFY(m_http.get(m_server->url("/declared")).isEmpty());
         QCOMPARE(m_http.get(m_server->url("/fits")).size(), qsizetype(1024 * 1024));
+    }
+
+    // Pages and pictures each have their own, tighter cap; the general cap stays for everything else.
+    void eachPurposeHasItsOwnCap_data()
+    {
+        QTest::addColumn<QString>("fetch");
+        QTest::addColumn<int>("bytes");
+        QTest::addColumn<bool>("streamed");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("page at its cap") << "page" << 1000 << false << true;
+        QTest::newRow("page over its cap") << "page" << 1001 << false << false;
+        QTest::newRow("page over its cap, no length") << "page" << 1001 << true << false;
+        QTest::newRow("text page over the page cap") << "text" << 1001 << false << false;
+        QTest::newRow("text page at the page cap") << "text" << 1000 << false << true;
+        QTest::newRow("picture over the page cap") << "picture" << 1500 << false << true;
+        QTest::newRow("picture over its cap") << "picture" << 2001 << false << false;
+        QTest::newRow("picture over its cap, no length") << "picture" << 4000 << true << false;
+        QTest::newRow("plain get, general cap only") << "get" << 3000 << false << true;
+    }
+    void eachPurposeHasItsOwnCap()
+    {
+        QFETCH(QString, fetch);
+        QFETCH(int, bytes);
+        QFETCH(bool, streamed);
+        QFETCH(bool, fits);
+        ProgramSettings().set(setting::PageMaxBodyBytes, "1000");
+        ProgramSettings().set(setting::PictureMaxBodyBytes, "2000");
+        LoopbackServer::Response response;
+        if (streamed)
+            response.streamBytes = bytes;
+        else
+            response.body = QByteArray(bytes, 'x');
+        m_server->setRoute("/body", response);
+        const QString address = m_server->url("/body");
+        qsizetype received = 0;
+        if (fetch == "page")
+            received = m_http.getPage(address).size();
+        else if (fetch == "text")
+            received = m_http.getText(address).size();
+        else if (fetch == "picture") {
+            const PurposeCap cap(BodyPurpose::Picture);
+            received = m_http.get(address).size();
+        } else
+            received = m_http.get(address).size();
+        QCOMPARE(received, fits ? qsizetype(bytes) : 0);
+    }
+
+    // A connection that closes before the promised length is a failed fetch, not a shorter page.
+    void bodyThatStopsShortFails()
+    {
+        const LoopbackServer::Response cut{200, "<html>half a pa", {{"Content-Length", "4096"}}};
+        m_server->setRoute("/cut", cut);
+        const HttpResult result = m_http.request(m_server->url("/cut"));
+        QVERIFY(!result.ok);
+        QVERIFY(result.body.isEmpty());
+        QVERIFY(m_http.getPage(m_server->url("/cut")).isEmpty());
     }
 
     void worksFromAWorkerThread()

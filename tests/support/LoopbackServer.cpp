@@ -6,6 +6,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QUrl>
+#include <algorithm>
 
 namespace kelvane::testing {
 namespace {
@@ -97,7 +98,13 @@ private:
             streamMore();
             return;
         }
-        head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n\r\n";
+        // A route that names its own Content-Length (a body that stops short) keeps it.
+        const bool lengthGiven = std::any_of(response.headers.begin(), response.headers.end(), [](const auto &header) {
+            return header.first.compare("Content-Length", Qt::CaseInsensitive) == 0;
+        });
+        if (!lengthGiven)
+            head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+        head += "\r\n";
         m_socket->write(head + response.body);
         m_socket->disconnectFromHost();
     }

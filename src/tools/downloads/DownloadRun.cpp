@@ -3,6 +3,7 @@
 #include "DownloadProgress.h"
 #include "core/FolderFiles.h"
 #include "core/TextCodec.h"
+#include "platform/BodyCaps.h"
 #include "platform/Services.h"
 #include "toolkit/BackgroundRun.h"
 
@@ -44,7 +45,10 @@ void DownloadRun::expectPictures(int count)
 
 bool DownloadRun::savePicture(const QString &address, const QString &fileName)
 {
-    const QByteArray bytes = Services::http().get(address);
+    const QByteArray bytes = [&] {
+        const PurposeCap cap(BodyPurpose::Picture);
+        return Services::http().get(address);
+    }();
     const bool saved = !bytes.isEmpty() && write(fileName, bytes);
     ++(saved ? m_tally.saved : m_tally.failed);
     showCount();
