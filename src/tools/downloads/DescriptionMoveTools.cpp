@@ -46,8 +46,7 @@ void shortenAll(const QStringList &addresses, const QString &endpoint, QString &
     for (const QString &address : addresses) {
         if (context.stopRequested())
             return;
-        const HttpResult answer =
-            Services::http().request(endpoint, "POST", moved_code::ShortLinkRequest(address));
+        const HttpResult answer = Services::http().request(endpoint, "POST", moved_code::ShortLinkRequest(address));
         const QString shortLink = answer.ok ? moved_code::ShortLinkInAnswer(QString::fromUtf8(answer.body)) : QString();
         if (shortLink.isEmpty()) {
             // The picture keeps its own address rather than vanishing from the code.
@@ -79,11 +78,12 @@ DetailSliceUploadTool::DetailSliceUploadTool()
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(form::label(QStringLiteral("切片内容放这里↓（HTML代码）"), "滚动内容1"));
     layout->addWidget(m_code, 1);
-    layout->addLayout(form::row({m_onDesktop, m_inDataFolder, form::Item::stretch(),
-                                 helpLink("一键上传详情超级链接框1", QStringLiteral("不会用点这里?"),
-                                          setting::SliceUploadHelpUrl)}));
-    layout->addLayout(form::row({usage({QStringLiteral("此功能需要配合淘宝助理！"), QStringLiteral("切片比较多的时候很方便！")}),
-                                 form::column({convert, clear})}));
+    layout->addLayout(
+        form::row({m_onDesktop, m_inDataFolder, form::Item::stretch(),
+                   helpLink("一键上传详情超级链接框1", QStringLiteral("不会用点这里?"), setting::SliceUploadHelpUrl)}));
+    layout->addLayout(
+        form::row({usage({QStringLiteral("此功能需要配合淘宝助理！"), QStringLiteral("切片比较多的时候很方便！")}),
+                   form::column({convert, clear})}));
 
     setFirstFocus(m_code);
     for (QRadioButton *radio : {m_onDesktop, m_inDataFolder})
@@ -123,10 +123,10 @@ ImageMoveConverter::ImageMoveConverter()
     layout->addWidget(form::label(QStringLiteral("输入要搬家转换的内容↓（HTML代码）"), "滚动内容1"));
     layout->addWidget(m_code, 1);
     layout->addWidget(m_converted);
-    layout->addLayout(form::row({usage({QStringLiteral("一个店宝贝搬家到另一个店铺均可使用此功能！")}),
-                                 helpLink("一键换图超级链接框1", QStringLiteral("查看使用教程"),
-                                          setting::ImageMoveTutorialUrl),
-                                 form::Item::stretch(), convert, clear}));
+    layout->addLayout(
+        form::row({usage({QStringLiteral("一个店宝贝搬家到另一个店铺均可使用此功能！")}),
+                   helpLink("一键换图超级链接框1", QStringLiteral("查看使用教程"), setting::ImageMoveTutorialUrl),
+                   form::Item::stretch(), convert, clear}));
 
     setFirstFocus(m_code);
     m_run = new BackgroundRun(this, convert);
@@ -149,8 +149,8 @@ void ImageMoveConverter::convert()
         return;
     }
     const QString code = moved_code::NormalisedCode(m_code->toPlainText());
-    const QString endpoint = service.endsWith(u'/') ? service + QStringLiteral("create.php")
-                                                    : service + QStringLiteral("/create.php");
+    const QString endpoint =
+        service.endsWith(u'/') ? service + QStringLiteral("create.php") : service + QStringLiteral("/create.php");
     m_converted->setPlainText(code);
     QPlainTextEdit *converted = m_converted;
     m_run->start([=](RunContext &context) {
@@ -164,8 +164,8 @@ void ImageMoveConverter::convert()
             return;
         if (sources.isEmpty() && backgrounds.isEmpty()) {
             context.post([] {
-                Services::messages().show({QStringLiteral("没有找到可转换的图片地址！"), QStringLiteral("提示！"),
-                                           MessageIcon::Exclamation});
+                Services::messages().show(
+                    {QStringLiteral("没有找到可转换的图片地址！"), QStringLiteral("提示！"), MessageIcon::Exclamation});
             });
             return;
         }

@@ -54,9 +54,7 @@ ShopCssFetchTool::ShopCssFetchTool()
 void ShopCssFetchTool::fetch()
 {
     const QString address = m_address->text();
-    auto refuse = [this](const Message &message) {
-        showFailure({message, m_address->objectName()});
-    };
+    auto refuse = [this](const Message &message) { showFailure({message, m_address->objectName()}); };
     if (address.isEmpty())
         return refuse({QStringLiteral("请输入店铺地址")});
     const QString page = Services::http().getPage(address);
@@ -73,8 +71,8 @@ void ShopCssFetchTool::fetch()
     const QString css = Services::http().getPage(shop_pages::StyleSheetAddress(page, hosts.decorationCdn));
     if (css.isEmpty()) {
         m_css->clear();
-        return refuse({QStringLiteral("获取CSS代码失败，请检查店铺地址！"), QStringLiteral("提示！"),
-                       MessageIcon::Exclamation});
+        return refuse(
+            {QStringLiteral("获取CSS代码失败，请检查店铺地址！"), QStringLiteral("提示！"), MessageIcon::Exclamation});
     }
     switch (shop_pages::RightsOfSheet(css)) {
     case shop_pages::CssRights::NavigationOnly:

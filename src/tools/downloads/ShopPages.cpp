@@ -57,10 +57,7 @@ QString StrippedCss(const QString &css)
     return QString(css).remove(pageScope).remove(QStringLiteral(".tshop-pbsm-shop-nav-ch"));
 }
 
-QString WithSchemes(const QString &text)
-{
-    return ReplaceAll(text, QStringLiteral("//"), QStringLiteral("http://"));
-}
+QString WithSchemes(const QString &text) { return ReplaceAll(text, QStringLiteral("//"), QStringLiteral("http://")); }
 
 QStringList StyleSheetAddresses(const QString &page, const QString &imageCdnDomain)
 {

@@ -20,8 +20,8 @@ QString Mp4Address(const QString &address)
 
 QString FileName(const QString &address)
 {
-    return QStringLiteral("淘宝视频") + SafeNamePart(TextBetween(address, QStringLiteral("t/1/"), QStringLiteral(".swf"))) +
-           QStringLiteral(".mp4");
+    return QStringLiteral("淘宝视频") +
+           SafeNamePart(TextBetween(address, QStringLiteral("t/1/"), QStringLiteral(".swf"))) + QStringLiteral(".mp4");
 }
 
 }  // namespace kelvane::video_address

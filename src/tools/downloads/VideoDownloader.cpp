@@ -52,8 +52,8 @@ void VideoDownloader::download()
     m_run->start([=](RunContext &context) {
         downloads::DownloadRun run(context, desktop);
         if (!run.savePicture(video_address::Mp4Address(address), video_address::FileName(address))) {
-            run.showMessage({QStringLiteral("视频下载失败，请检查视频地址！"), QStringLiteral("提示！"),
-                             MessageIcon::Exclamation});
+            run.showMessage(
+                {QStringLiteral("视频下载失败，请检查视频地址！"), QStringLiteral("提示！"), MessageIcon::Exclamation});
             context.post([button] { button->setText(ownCaption); });
             return;
         }

@@ -64,16 +64,15 @@ void AnchorIdTool::extract()
         for (qsizetype n = 1; n <= found.size(); ++n) {
             const anchor_modules::Module &module = found.at(n - 1);
             context.post([modules, status, n, module] {
-                modules->addTopLevelItem(new QTreeWidgetItem(
-                    {QStringLiteral("第%1个模块").arg(n), module.title, module.id}));
+                modules->addTopLevelItem(
+                    new QTreeWidgetItem({QStringLiteral("第%1个模块").arg(n), module.title, module.id}));
                 status->setText(QStringLiteral("正在获取第%1个模块ID").arg(n));
             });
             if (!context.pause(50))
                 return;
         }
-        context.post([status, count = found.size()] {
-            status->setText(QStringLiteral("总共获取%1个模块ID").arg(count));
-        });
+        context.post(
+            [status, count = found.size()] { status->setText(QStringLiteral("总共获取%1个模块ID").arg(count)); });
     });
 }
 

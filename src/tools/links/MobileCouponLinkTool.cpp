@@ -29,9 +29,9 @@ MobileCouponLinkTool::MobileCouponLinkTool()
 
 void MobileCouponLinkTool::convert()
 {
-    const Generation link = coupon_links::ConvertCouponLink(
-        m_link->text(), ProgramSettings().text(setting::CouponServiceHost),
-        ProgramSettings().text(setting::MobileShopHost));
+    const Generation link =
+        coupon_links::ConvertCouponLink(m_link->text(), ProgramSettings().text(setting::CouponServiceHost),
+                                        ProgramSettings().text(setting::MobileShopHost));
     if (link.succeeded())
         m_link->setText(link.code());
     present(link, {QStringLiteral("转换并复制成功！快CTRL+V到手机店铺吧！")});

@@ -55,8 +55,7 @@ MobilePackageLinkTool::MobilePackageLinkTool()
 void MobilePackageLinkTool::followLink(const QString &link)
 {
     const package_links::FormChoice choice = package_links::ChoiceForLink(
-        link, m_hosts,
-        {m_list->isEnabled(), m_combination->isEnabled(), m_single->isEnabled(), chosenForm()});
+        link, m_hosts, {m_list->isEnabled(), m_combination->isEnabled(), m_single->isEnabled(), chosenForm()});
     m_list->setEnabled(choice.listEnabled);
     m_combination->setEnabled(choice.combinationEnabled);
     m_single->setEnabled(choice.singleEnabled);

@@ -32,13 +32,13 @@ Generation buildFromPage(const QString &page, PackageForm form, const PackageMar
     if (itemId.isEmpty())
         return packageInfoMissing();
     if (form == PackageForm::Combination)
-        return QString(base + QStringLiteral("/detailplugin/mix.html?&sellerId=") + sellerId + QStringLiteral("&itemId=") +
-               itemId);
+        return QString(base + QStringLiteral("/detailplugin/mix.html?&sellerId=") + sellerId +
+                       QStringLiteral("&itemId=") + itemId);
     const QString comboId = TextBetween(page, markers.comboBefore, markers.comboAfter);
     if (comboId.isEmpty())
         return packageInfoMissing();
     return QString(base + QStringLiteral("/detailplugin/mix.html?comboId=") + comboId + QStringLiteral("&sellerId=") +
-           sellerId + QStringLiteral("&itemId=") + itemId);
+                   sellerId + QStringLiteral("&itemId=") + itemId);
 }
 
 }  // namespace
@@ -77,20 +77,24 @@ std::optional<Generation> ConvertPackageLink(const QString &link, std::optional<
         const QString itemId = TextBetween(page, QStringLiteral("itemid:\""), QStringLiteral("\",sellerid:"));
         if (itemId.isEmpty())
             return packageInfoMissing();
-        return QString(base + QStringLiteral("/detailplugin/mix.html?itemId=") + itemId + QStringLiteral("&type=tmall"));
+        return QString(base + QStringLiteral("/detailplugin/mix.html?itemId=") + itemId +
+                       QStringLiteral("&type=tmall"));
     }
     if (link.contains(mealDetail)) {
         const PackageMarkers markers{
-            QStringLiteral(",sellerId:\""),          QStringLiteral("\",shopId:\""),
-            QStringLiteral("config={itemId:\""),     QStringLiteral("\",sellerId"),
-            QStringLiteral("mealDetail.htm?meal_id="), QStringLiteral("&amp;sellerId="),
+            QStringLiteral(",sellerId:\""),
+            QStringLiteral("\",shopId:\""),
+            QStringLiteral("config={itemId:\""),
+            QStringLiteral("\",sellerId"),
+            QStringLiteral("mealDetail.htm?meal_id="),
+            QStringLiteral("&amp;sellerId="),
         };
         return buildFromPage(pages.requestText(link), *form, markers, hosts.mobileH5);
     }
     if (!hosts.packageSite.isEmpty() && link.contains(hosts.packageSite)) {
         const PackageMarkers markers{
             QStringLiteral("seller_id="), QStringLiteral("\" frameborder="), QStringLiteral("itemId:\""),
-            QStringLiteral("\",pageId"),  QStringLiteral("meal_id="),         QStringLiteral("&seller_id="),
+            QStringLiteral("\",pageId"),  QStringLiteral("meal_id="),        QStringLiteral("&seller_id="),
         };
         return buildFromPage(pages.plainGet(link), *form, markers, hosts.mobileH5);
     }

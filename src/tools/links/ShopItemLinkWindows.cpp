@@ -21,10 +21,7 @@ shop_item_links::MarketHosts marketHosts()
             settings.text(setting::TaobaoItemHost), settings.text(setting::TaobaoShopDomain)};
 }
 
-QLineEdit *linkBox()
-{
-    return form::edit(shop_item_links::LinkBox);
-}
+QLineEdit *linkBox() { return form::edit(shop_item_links::LinkBox); }
 
 }  // namespace
 
@@ -59,8 +56,8 @@ QrLinkTool::QrLinkTool()
                                  form::label(QStringLiteral("PX（29-300）")), form::Item::stretch(), extract}));
 
     connect(extract, &QPushButton::clicked, this, [this] {
-        const std::optional<LinkResult> result = shop_item_links::QrLink(
-            m_link->text(), m_size->text(), marketHosts(), m_templates, MarketplacePageFetcher());
+        const std::optional<LinkResult> result = shop_item_links::QrLink(m_link->text(), m_size->text(), marketHosts(),
+                                                                         m_templates, MarketplacePageFetcher());
         if (result)
             present(result->generation, result->success);
     });

@@ -8,15 +8,9 @@ namespace {
 
 const QString http = QStringLiteral("http://");
 
-bool holds(const QString &link, const QString &host)
-{
-    return !host.isEmpty() && link.contains(host);
-}
+bool holds(const QString &link, const QString &host) { return !host.isEmpty() && link.contains(host); }
 
-FailedCheck emptyLink()
-{
-    return {{QStringLiteral("请输入店铺或宝贝地址")}, LinkBox};
-}
+FailedCheck emptyLink() { return {{QStringLiteral("请输入店铺或宝贝地址")}, LinkBox}; }
 
 FailedCheck idMissing()
 {
@@ -24,10 +18,7 @@ FailedCheck idMissing()
             LinkBox};
 }
 
-bool isItem(LinkKind kind)
-{
-    return kind == LinkKind::TmallItem || kind == LinkKind::TaobaoItem;
-}
+bool isItem(LinkKind kind) { return kind == LinkKind::TmallItem || kind == LinkKind::TaobaoItem; }
 
 }  // namespace
 
@@ -83,7 +74,8 @@ std::optional<LinkResult> FavoriteLink(const QString &link, const MarketHosts &h
         return LinkResult{idMissing(), {}};
     TemplateField field = isItem(kind) ? templates.item : templates.shop;
     field.substitute(isItem(kind) ? QStringLiteral("收藏宝贝ID") : QStringLiteral("收藏店铺ID"), id);
-    static const QString messages[] = {{}, QStringLiteral("复制天猫宝贝收藏链接成功！"),
+    static const QString messages[] = {{},
+                                       QStringLiteral("复制天猫宝贝收藏链接成功！"),
                                        QStringLiteral("复制天猫店铺收藏链接成功！"),
                                        QStringLiteral("复制淘宝宝贝收藏链接成功！"),
                                        QStringLiteral("复制淘宝店铺收藏链接成功！")};

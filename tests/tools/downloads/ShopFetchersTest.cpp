@@ -23,8 +23,10 @@ const QString picture2 = "img.alicdn.com/imgextra/i2/" + seller + "/TB2desc2.jpg
 
 QByteArray shopPage(const QString &markers, const QString &sheet)
 {
-    return ("<html>" + markers + "<span>店铺设计：<a href=\"#\">简约<风格></a></span><i class=\"J_TShowForSeller\"></i>"
-            "<link rel=\"stylesheet\" href=\"//img.alicdn.com/bao/uploaded/" + sheet + ".css\"></html>")
+    return ("<html>" + markers +
+            "<span>店铺设计：<a href=\"#\">简约<风格></a></span><i class=\"J_TShowForSeller\"></i>"
+            "<link rel=\"stylesheet\" href=\"//img.alicdn.com/bao/uploaded/" +
+            sheet + ".css\"></html>")
         .toUtf8();
 }
 
@@ -71,20 +73,28 @@ private Q_SLOTS:
     {
         AddToolRunColumns();
         QTest::newRow("badge and Tmall domain: Tmall edition, navigation rules only")
-            << QStringList{"--set", cssAddress + "=http://shop1.taobao.com/", "--click", cssButton, "--dump",
-                           "旺铺版本标签", "--dump", "模板或权限标签", "--dump", "店铺设计标签", "--dump", cssBox}
+            << QStringList{"--set",   cssAddress + "=http://shop1.taobao.com/",
+                           "--click", cssButton,
+                           "--dump",  "旺铺版本标签",
+                           "--dump",  "模板或权限标签",
+                           "--dump",  "店铺设计标签",
+                           "--dump",  cssBox}
             << QStringList{"  a{color:red}\n  li{x:1}"} << QStringList{Shown("复制CSS代码成功")} << cssButton
             << QStringList{"旺铺版本标签=天猫版", "模板或权限标签=店铺设计：", "店铺设计标签=无",
                            cssBox + "=  a{color:red}\n  li{x:1}"};
         QTest::newRow("all three markers: basic edition; own rules: CSS rights")
-            << QStringList{"--set", cssAddress + "=http://shop2.taobao.com/", "--click", cssButton, "--dump",
-                           "旺铺版本标签", "--dump", "模板或权限标签"}
+            << QStringList{"--set",   cssAddress + "=http://shop2.taobao.com/",
+                           "--click", cssButton,
+                           "--dump",  "旺铺版本标签",
+                           "--dump",  "模板或权限标签"}
             << QStringList{"  a{color:red}\n  li{x:1}\n .banner{y:2}"} << QStringList{Shown("复制CSS代码成功")}
             << cssButton << QStringList{"旺铺版本标签=基础版", "模板或权限标签=有CSS权限"};
         QTest::newRow("no style sheet: refused, box emptied")
             << QStringList{"--set-file", cssBox + "=" + MarketplaceServer::fixturePath("../marketplace/" + picture2),
-                           "--set", cssAddress + "=http://shop3.taobao.com/", "--click", cssButton, "--dump", cssBox,
-                           "--dump", "店铺设计标签"}
+                           "--set",      cssAddress + "=http://shop3.taobao.com/",
+                           "--click",    cssButton,
+                           "--dump",     cssBox,
+                           "--dump",     "店铺设计标签"}
             << QStringList{} << QStringList{Shown("获取CSS代码失败，请检查店铺地址！", "提示！", "exclamation")}
             << cssAddress << QStringList{cssBox + "=", "店铺设计标签=简约<风格>"};
         QTest::newRow("no page") << QStringList{"--set", cssAddress + "=http://nowhere.taobao.com/", "--click",
@@ -132,9 +142,9 @@ private Q_SLOTS:
 
     void backgroundsNeedAFolder()
     {
-        const CliResult run = RunCli(m_market.settingsArguments() +
-                                     QStringList{"--answer", "cancel", "ShopBackgroundExtractor", "--set",
-                                                 "保存路径编辑框=", "--click", "按钮1", "--wait"});
+        const CliResult run =
+            RunCli(m_market.settingsArguments() + QStringList{"--answer", "cancel", "ShopBackgroundExtractor", "--set",
+                                                              "保存路径编辑框=", "--click", "按钮1", "--wait"});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.messageTexts(), QStringList{"目录不能为空，请点击选择目录"});
         QCOMPARE(run.report.value("caption").toString(), QString("提取店铺背景图片（天猫淘宝）"));
@@ -163,9 +173,9 @@ private Q_SLOTS:
             << "http://cloud.video.taobao.com/play/u/1/p/2/e/1/t/1/404.swf"
             << QStringList{"下载视频", "正在下载中...", "下载视频"} << QStringList{"视频下载失败，请检查视频地址！"}
             << QStringList{};
-        QTest::newRow("another host refused and erased")
-            << "http://video.example.com/play/1.swf" << ""
-            << QStringList{"下载视频", "正在下载中...", "下载视频"} << QStringList{"出错，请重新输入"} << QStringList{};
+        QTest::newRow("another host refused and erased") << "http://video.example.com/play/1.swf"
+                                                         << "" << QStringList{"下载视频", "正在下载中...", "下载视频"}
+                                                         << QStringList{"出错，请重新输入"} << QStringList{};
     }
     void video()
     {
@@ -176,9 +186,9 @@ private Q_SLOTS:
         QFETCH(QStringList, files);
         QTemporaryDir data;
         const CliResult run = RunCli(m_market.settingsArguments() +
-                                     QStringList{"--data-dir", data.path(), "VideoDownloader", "--watch", "下载视频按钮1",
-                                                 "--set", "视频地址编辑框1=" + address, "--click", "下载视频按钮1",
-                                                 "--wait", "--dump", "视频地址编辑框1"});
+                                     QStringList{"--data-dir", data.path(), "VideoDownloader", "--watch",
+                                                 "下载视频按钮1", "--set", "视频地址编辑框1=" + address, "--click",
+                                                 "下载视频按钮1", "--wait", "--dump", "视频地址编辑框1"});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.control("视频地址编辑框1").value("text").toString(), box);
         QCOMPARE(run.watched("下载视频按钮1"), captions);
@@ -192,19 +202,23 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("radio");
         QTest::addColumn<QString>("folder");
-        QTest::newRow("desktop") << "切片在桌面目录单选框1" << "desktop";
-        QTest::newRow("data folder") << "运行目录单选框1" << "data";
+        QTest::newRow("desktop") << "切片在桌面目录单选框1"
+                                 << "desktop";
+        QTest::newRow("data folder") << "运行目录单选框1"
+                                     << "data";
     }
     void slicePrefixes()
     {
         QFETCH(QString, radio);
         QFETCH(QString, folder);
         QTemporaryDir data;
-        const CliResult run = RunCli({"--data-dir", data.path(), "DetailSliceUploadTool", "--set",
-                                      "一键源切片代码编辑框4=<img src=\"images/tb_01.jpg\"><img src=\"images/tb_02.jpg\">",
-                                      "--set", radio + "=1", "--click", "一键上传详情切片生成按钮"});
+        const CliResult run =
+            RunCli({"--data-dir", data.path(), "DetailSliceUploadTool", "--set",
+                    "一键源切片代码编辑框4=<img src=\"images/tb_01.jpg\"><img src=\"images/tb_02.jpg\">", "--set",
+                    radio + "=1", "--click", "一键上传详情切片生成按钮"});
         QCOMPARE(run.exitCode, 0);
-        const QString base = folder == "desktop" ? data.path() + "/desktop" : run.control(radio).value("text").toString();
+        const QString base =
+            folder == "desktop" ? data.path() + "/desktop" : run.control(radio).value("text").toString();
         Q_UNUSED(base);
         const QString clip = run.clipboard();
         QVERIFY2(clip.startsWith("<img src=\"FILE:///" + data.path().mid(1)), qPrintable(clip));
@@ -250,8 +264,9 @@ private Q_SLOTS:
             << QStringList{"<img src=\"http://img.alicdn.com/a.jpg\"><a href=\"http://shop.test/\">"
                            "<div style=\"background:url(http://img.alicdn.com/b.jpg)\"></div>"}
             << QStringList{"有2个图片地址转换失败，已保留原地址！"};
-        QTest::newRow("no address: nothing copied") << "http://www.short.test" << "<p>text</p>" << QStringList{}
-                                                    << QStringList{"没有找到可转换的图片地址！"};
+        QTest::newRow("no address: nothing copied")
+            << "http://www.short.test"
+            << "<p>text</p>" << QStringList{} << QStringList{"没有找到可转换的图片地址！"};
         QTest::newRow("service not set") << "" << code << QStringList{} << QStringList{"该网址尚未设置"};
     }
     void imageMove()
@@ -262,8 +277,8 @@ private Q_SLOTS:
         QFETCH(QStringList, messages);
         const qsizetype before = m_market.server().requests().size();
         const CliResult run = RunCli(m_market.settingsArguments({"ShortLinkService=" + service}) +
-                                     QStringList{"ImageMoveConverter", "--set", "编辑框_图片搬家转换=" + code, "--click",
-                                                 "点击一键搬家转换按钮", "--wait"});
+                                     QStringList{"ImageMoveConverter", "--set", "编辑框_图片搬家转换=" + code,
+                                                 "--click", "点击一键搬家转换按钮", "--wait"});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.clipboardHistory(), clipboard);
         QCOMPARE(run.messageTexts(), messages);

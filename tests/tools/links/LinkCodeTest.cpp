@@ -17,7 +17,8 @@ namespace {
 const package_links::PackageHosts hosts{"meal.tmall.test", "taocan.shop.test", "h5.mobile.test"};
 
 // Shaped like the three kinds of package page, with every id the forms read.
-const QString tmallPage = "<a href=\"//shop.test/?userid=2200;\">店铺</a><script>{itemid:\"5501\",sellerid:\"2200\"}</script>";
+const QString tmallPage =
+    "<a href=\"//shop.test/?userid=2200;\">店铺</a><script>{itemid:\"5501\",sellerid:\"2200\"}</script>";
 const QString mealPage = "<script>var config={itemId:\"5501\",sellerId:\"2200\",shopId:\"77\"};"
                          "g_config={a:1,sellerId:\"2200\",shopId:\"77\"};</script>"
                          "<a href=\"//x/mealDetail.htm?meal_id=909&amp;sellerId=2200\">套餐</a>";
@@ -52,7 +53,8 @@ private Q_SLOTS:
             << "https://MEAL.TMALL.TEST/x" << FormChoice{false, true, false, PackageForm::Combination}
             << FormChoice{false, true, false, PackageForm::Combination};
         QTest::newRow("package page on the package site: the later test wins")
-            << "https://taocan.shop.test/meal_detail.htm" << open << FormChoice{false, false, true, PackageForm::Single};
+            << "https://taocan.shop.test/meal_detail.htm" << open
+            << FormChoice{false, false, true, PackageForm::Single};
     }
     void packageChoiceFollowsTheLink()
     {
@@ -80,32 +82,43 @@ private Q_SLOTS:
         const QString site = "https://taocan.shop.test/p?id=1";
         const QString list = h5 + "/weapp/view_page.htm?page=shop/combolist&userId=2200";
         QTest::newRow("Tmall list") << tmall << std::optional(PackageForm::List) << tmallPage << "text" << list << "";
-        QTest::newRow("Tmall combination")
-            << tmall << std::optional(PackageForm::Combination) << tmallPage << "text"
-            << h5 + "/detailplugin/mix.html?itemId=5501&type=tmall" << "";
-        QTest::newRow("package page list") << meal << std::optional(PackageForm::List) << mealPage << "text" << list << "";
+        QTest::newRow("Tmall combination") << tmall << std::optional(PackageForm::Combination) << tmallPage << "text"
+                                           << h5 + "/detailplugin/mix.html?itemId=5501&type=tmall"
+                                           << "";
+        QTest::newRow("package page list")
+            << meal << std::optional(PackageForm::List) << mealPage << "text" << list << "";
         QTest::newRow("package page combination: ?&")
             << meal << std::optional(PackageForm::Combination) << mealPage << "text"
-            << h5 + "/detailplugin/mix.html?&sellerId=2200&itemId=5501" << "";
-        QTest::newRow("package page single")
-            << meal << std::optional(PackageForm::Single) << mealPage << "text"
-            << h5 + "/detailplugin/mix.html?comboId=909&sellerId=2200&itemId=5501" << "";
+            << h5 + "/detailplugin/mix.html?&sellerId=2200&itemId=5501"
+            << "";
+        QTest::newRow("package page single") << meal << std::optional(PackageForm::Single) << mealPage << "text"
+                                             << h5 + "/detailplugin/mix.html?comboId=909&sellerId=2200&itemId=5501"
+                                             << "";
         QTest::newRow("package site single, plain GET")
             << site << std::optional(PackageForm::Single) << sitePage << "plain"
-            << h5 + "/detailplugin/mix.html?comboId=909&sellerId=2200&itemId=5501" << "";
-        QTest::newRow("package site combination")
-            << site << std::optional(PackageForm::Combination) << sitePage << "plain"
-            << h5 + "/detailplugin/mix.html?&sellerId=2200&itemId=5501" << "";
+            << h5 + "/detailplugin/mix.html?comboId=909&sellerId=2200&itemId=5501"
+            << "";
+        QTest::newRow("package site combination") << site << std::optional(PackageForm::Combination) << sitePage
+                                                  << "plain" << h5 + "/detailplugin/mix.html?&sellerId=2200&itemId=5501"
+                                                  << "";
         QTest::newRow("Tmall single goes on to the package site")
             << "https://meal.tmall.test/taocan.shop.test" << std::optional(PackageForm::Single) << sitePage << "plain"
-            << h5 + "/detailplugin/mix.html?comboId=909&sellerId=2200&itemId=5501" << "";
+            << h5 + "/detailplugin/mix.html?comboId=909&sellerId=2200&itemId=5501"
+            << "";
         const QString missing = "获取套餐信息失败，请检查套餐链接！";
-        QTest::newRow("no page: refused") << tmall << std::optional(PackageForm::List) << "" << "text" << "" << missing;
+        QTest::newRow("no page: refused") << tmall << std::optional(PackageForm::List) << ""
+                                          << "text"
+                                          << "" << missing;
         QTest::newRow("single without its combo id")
-            << meal << std::optional(PackageForm::Single) << QString(mealPage).remove("mealDetail") << "text" << ""
-            << missing;
-        QTest::newRow("empty link") << "" << std::optional(PackageForm::List) << "" << "" << "" << "请输入PC套餐链接";
-        QTest::newRow("no form") << tmall << std::optional<PackageForm>() << "" << "" << ""
+            << meal << std::optional(PackageForm::Single) << QString(mealPage).remove("mealDetail") << "text"
+            << "" << missing;
+        QTest::newRow("empty link") << "" << std::optional(PackageForm::List) << ""
+                                    << ""
+                                    << ""
+                                    << "请输入PC套餐链接";
+        QTest::newRow("no form") << tmall << std::optional<PackageForm>() << ""
+                                 << ""
+                                 << ""
                                  << "亲，您还没选择套餐类型呢";
     }
     void packageConversion()
@@ -152,7 +165,8 @@ private Q_SLOTS:
         QTest::newRow("Tmall apply result") << "//taoquan.test/coupon/unify_apply_result_tmall.htm?x=1"
                                             << "//shop.m.test/shop/coupon.htm?x=1";
         QTest::newRow("other path of the service") << "https://taoquan.test/coupon/list.htm?x=1" << refused;
-        QTest::newRow("empty") << "" << "请输入优惠劵链接";
+        QTest::newRow("empty") << ""
+                               << "请输入优惠劵链接";
     }
     void couponRewrite()
     {

@@ -29,10 +29,7 @@ const QByteArray mealPage = "var config={itemId:\"5501\",sellerId:\"2200\",shopI
 const QByteArray sitePage = "<iframe src=\"//x/?seller_id=2200\" frameborder=\"0\"></iframe>{itemId:\"5501\","
                             "pageId:1}<a href=\"?meal_id=909&seller_id=2200\">";
 
-QStringList set(const QString &control, const QString &value)
-{
-    return {"--set", control + "=" + value};
-}
+QStringList set(const QString &control, const QString &value) { return {"--set", control + "=" + value}; }
 
 QStringList dumps(const QStringList &controls)
 {
@@ -51,8 +48,7 @@ class LinkWindowsTest final : public QObject {
 
     void route(const QString &address, const QByteArray &body)
     {
-        m_market.server().setRoute(address.toUtf8(),
-                                   {200, body, {{"Content-Type", "text/html; charset=utf-8"}}});
+        m_market.server().setRoute(address.toUtf8(), {200, body, {{"Content-Type", "text/html; charset=utf-8"}}});
     }
 
 private Q_SLOTS:
@@ -76,18 +72,22 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("link");
         QTest::addColumn<QString>("states");  // list, combination, single: enabled/checked as E/e and X/x
-        QTest::newRow("at open") << "" << "E- E- E-";
-        QTest::newRow("Tmall package") << "http://meal.tmall.com/meal.htm?id=1" << "E- EX e-";
-        QTest::newRow("package page") << "http://item.taobao.com/meal_detail.htm?id=2" << "e- e- EX";
-        QTest::newRow("package site") << "http://taocan.taobao.com/p.htm?id=3" << "E- E- E-";
+        QTest::newRow("at open") << ""
+                                 << "E- E- E-";
+        QTest::newRow("Tmall package") << "http://meal.tmall.com/meal.htm?id=1"
+                                       << "E- EX e-";
+        QTest::newRow("package page") << "http://item.taobao.com/meal_detail.htm?id=2"
+                                      << "e- e- EX";
+        QTest::newRow("package site") << "http://taocan.taobao.com/p.htm?id=3"
+                                      << "E- E- E-";
     }
     void packageRadiosFollowTheLinkKind()
     {
         QFETCH(QString, link);
         QFETCH(QString, states);
-        const CliResult run = RunCli(QStringList{"MobilePackageLinkTool"} +
-                                     (link.isEmpty() ? QStringList() : set(packageLink, link)) +
-                                     dumps({listRadio, comboRadio, singleRadio}));
+        const CliResult run =
+            RunCli(QStringList{"MobilePackageLinkTool"} + (link.isEmpty() ? QStringList() : set(packageLink, link)) +
+                   dumps({listRadio, comboRadio, singleRadio}));
         QCOMPARE(run.exitCode, 0);
         QStringList shown;
         for (const QString &radio : {listRadio, comboRadio, singleRadio}) {
@@ -107,11 +107,10 @@ private Q_SLOTS:
             << set(packageLink, "http://meal.tmall.com/meal.htm?id=1") + QStringList{"--click", convertPackage}
             << QStringList{h5 + "/detailplugin/mix.html?itemId=5501&type=tmall"} << QStringList{} << convertPackage
             << QStringList{};
-        QTest::newRow("Tmall list")
-            << set(packageLink, "http://meal.tmall.com/meal.htm?id=1") + set(listRadio, "1") +
-                   QStringList{"--click", convertPackage}
-            << QStringList{h5 + "/weapp/view_page.htm?page=shop/combolist&userId=2200"} << QStringList{} << convertPackage
-            << QStringList{};
+        QTest::newRow("Tmall list") << set(packageLink, "http://meal.tmall.com/meal.htm?id=1") + set(listRadio, "1") +
+                                           QStringList{"--click", convertPackage}
+                                    << QStringList{h5 + "/weapp/view_page.htm?page=shop/combolist&userId=2200"}
+                                    << QStringList{} << convertPackage << QStringList{};
         QTest::newRow("package page: single with comboId")
             << set(packageLink, "http://item.taobao.com/meal_detail.htm?id=2") + QStringList{"--click", convertPackage}
             << QStringList{h5 + "/detailplugin/mix.html?comboId=909&sellerId=2200&itemId=5501"} << QStringList{}
@@ -123,9 +122,10 @@ private Q_SLOTS:
             << QStringList{};
         QTest::newRow("empty link") << QStringList{"--click", convertPackage} << QStringList{}
                                     << QStringList{Shown("请输入PC套餐链接")} << packageLink << QStringList{};
-        QTest::newRow("no form chosen")
-            << set(packageLink, "http://taocan.taobao.com/p.htm?id=3") + QStringList{"--click", convertPackage}
-            << QStringList{} << QStringList{Shown("亲，您还没选择套餐类型呢")} << convertPackage << QStringList{};
+        QTest::newRow("no form chosen") << set(packageLink, "http://taocan.taobao.com/p.htm?id=3") +
+                                               QStringList{"--click", convertPackage}
+                                        << QStringList{} << QStringList{Shown("亲，您还没选择套餐类型呢")}
+                                        << convertPackage << QStringList{};
         QTest::newRow("page without ids: refused, nothing copied")
             << set(packageLink, "http://taocan.taobao.com/p.htm?id=4") + set(singleRadio, "1") +
                    QStringList{"--click", convertPackage, "--dump", convertPackage}
@@ -138,10 +138,10 @@ private Q_SLOTS:
 
     void packageCaptionShowsSuccessForThreeSeconds()
     {
-        const CliResult run = RunCli(m_market.settingsArguments() +
-                                     QStringList{"MobilePackageLinkTool", "--watch", convertPackage} +
-                                     set(packageLink, "http://meal.tmall.com/meal.htm?id=1") +
-                                     QStringList{"--click", convertPackage, "--pause", "3300"});
+        const CliResult run =
+            RunCli(m_market.settingsArguments() + QStringList{"MobilePackageLinkTool", "--watch", convertPackage} +
+                   set(packageLink, "http://meal.tmall.com/meal.htm?id=1") +
+                   QStringList{"--click", convertPackage, "--pause", "3300"});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.watched(convertPackage), QStringList({"点击转换", "转换成功！", "点击转换"}));
         QVERIFY(run.messageTexts().isEmpty());
@@ -160,8 +160,8 @@ private Q_SLOTS:
             << set(couponLink, "http://taoquan.taobao.com/coupon/other.htm?x=1") +
                    QStringList{"--click", convertCoupon, "--dump", couponLink}
             << QStringList{}
-            << QStringList{Shown("没有找到可转换的PC端优惠劵链接，请检查链接！", "提示！", "exclamation")}
-            << couponLink << QStringList{couponLink + "=http://taoquan.taobao.com/coupon/other.htm?x=1"};
+            << QStringList{Shown("没有找到可转换的PC端优惠劵链接，请检查链接！", "提示！", "exclamation")} << couponLink
+            << QStringList{couponLink + "=http://taoquan.taobao.com/coupon/other.htm?x=1"};
         QTest::newRow("empty") << QStringList{"--click", convertCoupon} << QStringList{}
                                << QStringList{Shown("请输入优惠劵链接")} << couponLink << QStringList{};
     }
@@ -182,9 +182,9 @@ private Q_SLOTS:
             << QStringList{Shown("复制天猫宝贝收藏链接成功！"), Shown("复制天猫店铺收藏链接成功！"),
                            Shown("复制淘宝宝贝收藏链接成功！"), Shown("复制淘宝店铺收藏链接成功！")}
             << favorite << QStringList{};
-        QTest::newRow("no id on the page") << set(shopOrItem, "http://nowhere.taobao.com/") +
-                                                  QStringList{"--click", favorite}
-                                           << QStringList{} << QStringList{idMissing} << shopOrItem << QStringList{};
+        QTest::newRow("no id on the page")
+            << set(shopOrItem, "http://nowhere.taobao.com/") + QStringList{"--click", favorite} << QStringList{}
+            << QStringList{idMissing} << shopOrItem << QStringList{};
         QTest::newRow("not a marketplace address: nothing")
             << set(shopOrItem, "http://shop.example.com/") + QStringList{"--click", favorite} << QStringList{}
             << QStringList{} << favorite << QStringList{};
@@ -214,7 +214,8 @@ private Q_SLOTS:
                    QStringList{"--click", qr} + set(sizeBox, "29") + QStringList{"--click", qr} +
                    set(sizeBox, "300.0") + QStringList{"--click", qr}
             << QStringList{base + "v=1&type=bi&item_id=611&w=29&h=29", base + "v=1&type=bi&item_id=611&w=300.0&h=300.0"}
-            << QStringList{tooSmall, tooSmall, Shown("复制天猫宝贝二维码链接成功！"), Shown("复制天猫宝贝二维码链接成功！")}
+            << QStringList{tooSmall, tooSmall, Shown("复制天猫宝贝二维码链接成功！"),
+                           Shown("复制天猫宝贝二维码链接成功！")}
             << qr << QStringList{};
         QTest::newRow("refused size takes the focus")
             << tmallItem + set(sizeBox, "abc") + QStringList{"--click", qr} << QStringList{} << QStringList{tooSmall}
@@ -224,23 +225,23 @@ private Q_SLOTS:
             << QStringList{base + "type=cs&shop_id=644"} << QStringList{Shown("复制淘宝店铺二维码链接成功！")} << qr
             << QStringList{};
         QTest::newRow("no id on the page")
-            << set(shopOrItem, "http://detail.tmall.com/item.htm?id=99") + QStringList{"--click", qr}
-            << QStringList{} << QStringList{idMissing} << shopOrItem << QStringList{};
+            << set(shopOrItem, "http://detail.tmall.com/item.htm?id=99") + QStringList{"--click", qr} << QStringList{}
+            << QStringList{idMissing} << shopOrItem << QStringList{};
     }
     void qrLinks() { CompareToolRun("QrLinkTool", m_market.settingsArguments()); }
 
     void anchorModules()
     {
-        const CliResult run = RunCli(m_market.settingsArguments() +
-                                     QStringList{"AnchorIdTool", "--watch", "状态标签"} +
+        const CliResult run = RunCli(m_market.settingsArguments() + QStringList{"AnchorIdTool", "--watch", "状态标签"} +
                                      set("编辑框_网址", "http://shop.example.com/index.htm") +
                                      QStringList{"--click", "按钮_提取锚点ID", "--wait", "--dump", "超级列表框1"} +
                                      set("超级列表框1", "shop123") + QStringList{"--dump", "状态标签"});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.control("超级列表框1").value("text").toString(),
                  QString("第1个模块\t轮播&lt;b&gt;\tshop123\n第2个模块\t<b>宝贝推荐</b>\tshop456"));
-        QCOMPARE(run.watched("状态标签"), QStringList({"", "正在提取中...", "正在获取第1个模块ID", "正在获取第2个模块ID",
-                                                      "总共获取2个模块ID", "成功复制锚点定位ID：#shop123"}));
+        QCOMPARE(run.watched("状态标签"),
+                 QStringList({"", "正在提取中...", "正在获取第1个模块ID", "正在获取第2个模块ID", "总共获取2个模块ID",
+                              "成功复制锚点定位ID：#shop123"}));
         QCOMPARE(run.clipboardHistory(), QStringList{"#shop123"});
     }
 
@@ -248,17 +249,18 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("status");
-        QTest::newRow("no modules") << "http://shop.example.com/empty.htm" << "总共获取0个模块ID";
-        QTest::newRow("no page") << "http://shop.example.com/missing.htm" << "网页获取失败，请检查网址！";
+        QTest::newRow("no modules") << "http://shop.example.com/empty.htm"
+                                    << "总共获取0个模块ID";
+        QTest::newRow("no page") << "http://shop.example.com/missing.htm"
+                                 << "网页获取失败，请检查网址！";
     }
     void anchorPagesWithoutModules()
     {
         QFETCH(QString, address);
         QFETCH(QString, status);
-        const CliResult run = RunCli(m_market.settingsArguments() + QStringList{"AnchorIdTool"} +
-                                     set("编辑框_网址", address) +
-                                     QStringList{"--click", "按钮_提取锚点ID", "--wait", "--dump", "超级列表框1",
-                                                 "--dump", "状态标签"});
+        const CliResult run =
+            RunCli(m_market.settingsArguments() + QStringList{"AnchorIdTool"} + set("编辑框_网址", address) +
+                   QStringList{"--click", "按钮_提取锚点ID", "--wait", "--dump", "超级列表框1", "--dump", "状态标签"});
         QCOMPARE(run.control("超级列表框1").value("text").toString(), QString());
         QCOMPARE(run.control("状态标签").value("text").toString(), status);
     }
