@@ -77,6 +77,22 @@ std::span<const SettingDefinition *const> AllSettings()
         &VideoUploadSite,
         &FlashPlayerDownloadUrl,
         &SliceImageSwapHelpUrl,
+        &TmallPackageHost,
+        &PackageSiteHost,
+        &CouponServiceHost,
+        &MobileShopHost,
+        &MobileH5Host,
+        &TmallDomain,
+        &FavoritesHost,
+        &QrCodeHost,
+        &DecorationCdnHost,
+        &VideoCloudHost,
+        &ShortLinkService,
+        &AnchorSampleShopUrl,
+        &BackgroundSampleShopUrl,
+        &VideoSampleUrl,
+        &SliceUploadHelpUrl,
+        &ImageMoveTutorialUrl,
     };
     return all;
 }

@@ -193,6 +193,54 @@ inline constexpr TextSetting FlashPlayerDownloadUrl{
 // Repair tools.
 inline constexpr TextSetting SliceImageSwapHelpUrl{
     {"SliceImageSwapHelpUrl", "", "Tutorial page of the slice picture swap (\"查看使用教程\"); empty: not set."}};
+inline constexpr TextSetting TmallPackageHost{
+    {"TmallPackageHost", "meal.tmall.com",
+     "Host of Tmall package-detail pages; a package link holding it is a Tmall package."}};
+inline constexpr TextSetting PackageSiteHost{
+    {"PackageSiteHost", "taocan.taobao.com",
+     "Host of the marketplace's package site."}};
+inline constexpr TextSetting CouponServiceHost{
+    {"CouponServiceHost", "taoquan.taobao.com",
+     "Host of the desktop coupon service whose links the coupon converter rewrites."}};
+inline constexpr TextSetting MobileShopHost{
+    {"MobileShopHost", "shop.m.taobao.com",
+     "Host of the mobile shop pages; converted coupon links point there."}};
+inline constexpr TextSetting MobileH5Host{
+    {"MobileH5Host", "h5.m.taobao.com",
+     "Host of the mobile H5 pages; converted package links point there."}};
+inline constexpr TextSetting TmallDomain{
+    {"TmallDomain", "tmall.com",
+     "Tmall's registered domain; a link holding it is a Tmall address."}};
+inline constexpr TextSetting FavoritesHost{
+    {"FavoritesHost", "favorite.taobao.com",
+     "Host of the add-to-favourites pop-up."}};
+inline constexpr TextSetting QrCodeHost{
+    {"QrCodeHost", "gqrcode.alicdn.com",
+     "Host of the QR-code pictures of shops and items."}};
+inline constexpr TextSetting DecorationCdnHost{
+    {"DecorationCdnHost", "img.alicdn.com",
+     "Host of the decoration assets: shop style sheets and the edition badges."}};
+inline constexpr TextSetting VideoCloudHost{
+    {"VideoCloudHost", "cloud.video.taobao.com",
+     "Host of the video cloud that plays items' main videos."}};
+inline constexpr TextSetting ShortLinkService{
+    {"ShortLinkService", "",
+     "Base address of the URL-shortening service (its create endpoint is /create.php); empty: not set."}};
+inline constexpr TextSetting AnchorSampleShopUrl{
+    {"AnchorSampleShopUrl", "https://shop.example.com/index.htm",
+     "Shop address the anchor-id window opens with."}};
+inline constexpr TextSetting BackgroundSampleShopUrl{
+    {"BackgroundSampleShopUrl", "https://shop.example.com/",
+     "Shop address the background extractor opens with."}};
+inline constexpr TextSetting VideoSampleUrl{
+    {"VideoSampleUrl", "http://cloud.video.taobao.com/play/u/1/p/2/e/1/t/1/1.swf",
+     "Player address the video downloader opens with."}};
+inline constexpr TextSetting SliceUploadHelpUrl{
+    {"SliceUploadHelpUrl", "",
+     "Help page of the detail-slice upload (\"不会用点这里?\"); empty: not set."}};
+inline constexpr TextSetting ImageMoveTutorialUrl{
+    {"ImageMoveTutorialUrl", "",
+     "Tutorial page of the image move converter (\"查看使用教程\"); empty: not set."}};
 
 }  // namespace setting
 

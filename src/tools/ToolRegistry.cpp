@@ -7,7 +7,11 @@
 #include "checks/ProhibitedWordFinder.h"
 #include "downloads/CodeImageDownloader.h"
 #include "downloads/DescriptionImageDownloader.h"
+#include "downloads/DescriptionMoveTools.h"
 #include "downloads/MainImageDownloader.h"
+#include "downloads/ShopBackgroundExtractor.h"
+#include "downloads/ShopCssFetchTool.h"
+#include "downloads/VideoDownloader.h"
 #include "effects/AddToCartTool.h"
 #include "effects/BackToTopTool.h"
 #include "effects/BrandFollowTool.h"
@@ -26,6 +30,10 @@
 #include "effects/fullwidth/TransparentScrollTool.h"
 #include "navigation/DropdownNavTool.h"
 #include "navigation/SystemNavCssTool.h"
+#include "links/AnchorIdTool.h"
+#include "links/MobileCouponLinkTool.h"
+#include "links/MobilePackageLinkTool.h"
+#include "links/ShopItemLinkWindows.h"
 #include "promotions/ActivityModuleTool.h"
 #include "promotions/CountdownTool.h"
 #include "repair/DescriptionGapRemover.h"
@@ -83,6 +91,16 @@ std::span<const ToolEntry> AllTools()
         {"CodePreviewWindow", &make<CodePreviewWindow>},
         {"DropdownNavTool", &make<DropdownNavTool>},
         {"SystemNavCssTool", &make<SystemNavCssTool>},
+        {"MobilePackageLinkTool", &make<MobilePackageLinkTool>},
+        {"MobileCouponLinkTool", &make<MobileCouponLinkTool>},
+        {"FavoriteLinkTool", &make<FavoriteLinkTool>},
+        {"QrLinkTool", &make<QrLinkTool>},
+        {"AnchorIdTool", &make<AnchorIdTool>},
+        {"ShopCssFetchTool", &make<ShopCssFetchTool>},
+        {"VideoDownloader", &make<VideoDownloader>},
+        {"ShopBackgroundExtractor", &make<ShopBackgroundExtractor>},
+        {"DetailSliceUploadTool", &make<DetailSliceUploadTool>},
+        {"ImageMoveConverter", &make<ImageMoveConverter>},
     };
     return tools;
 }

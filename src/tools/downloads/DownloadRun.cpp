@@ -26,7 +26,8 @@ DownloadRun::DownloadRun(RunContext &context, QLineEdit *folderBox, QProgressBar
     , m_folderBox(folderBox)
     , m_progress(progress)
 {
-    m_context.post([progress] { ShowFetching(progress); });
+    if (progress)
+        m_context.post([progress] { ShowFetching(progress); });
 }
 
 DownloadRun::DownloadRun(RunContext &context, QString fixedFolder, QProgressBar *progress)

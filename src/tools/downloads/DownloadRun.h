@@ -39,7 +39,8 @@ QString FailureNote(int failed);
 
 class DownloadRun {
 public:
-    // The folder box and the progress bar belong to the window; they are touched on the UI thread only.
+    // The folder box and the progress bar (may be null: a window that shows progress in its caption) belong to
+    // the window; they are touched on the UI thread only.
     DownloadRun(RunContext &context, QLineEdit *folderBox, QProgressBar *progress);
     // Writes into a folder the tool chose itself (such as one in the data folder), made when the first file
     // is written; without a progress bar when progress is null.

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "toolkit/ToolWindow.h"
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace kelvane {
+
+// A shop's decoration style sheet, stripped of its page-scope selectors, with the shop's edition and design.
+class ShopCssFetchTool final : public ToolWindow {
+    Q_OBJECT
+
+public:
+    ShopCssFetchTool();
+
+private:
+    void fetch();
+
+    QLineEdit *m_address;
+    QPlainTextEdit *m_css;
+    QLabel *m_edition;
+    QLabel *m_designCaption;
+    QLabel *m_design;
+};
+
+}  // namespace kelvane

@@ -1,0 +1,66 @@
+#include "VideoDownloader.h"
+
+#include "DownloadRun.h"
+#include "VideoAddress.h"
+#include "core/Settings.h"
+#include "platform/Services.h"
+#include "toolkit/BackgroundRun.h"
+#include "toolkit/Conventions.h"
+#include "toolkit/Form.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace kelvane {
+namespace {
+
+const QString ownCaption = QStringLiteral("下载视频");
+
+}  // namespace
+
+VideoDownloader::VideoDownloader()
+    : ToolWindow(QStringLiteral("下载淘宝视频（主图视频）"), {485, 151}, OnClose::LeaveMainWindow)
+{
+    m_address = form::edit("视频地址编辑框1", ProgramSettings().text(setting::VideoSampleUrl));
+    m_download = form::button("下载视频按钮1", ownCaption);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(form::label(QStringLiteral("输入淘宝视频地址：")));
+    layout->addLayout(form::row({m_address, m_download}));
+
+    SelectOnClick(m_address);
+    m_run = new BackgroundRun(this, m_download);
+    connect(m_download, &QPushButton::clicked, this, &VideoDownloader::download);
+}
+
+void VideoDownloader::download()
+{
+    m_download->setText(QStringLiteral("正在下载中..."));
+    const QString address = video_address::WithScheme(m_address->text());
+    if (address != m_address->text())
+        m_address->setText(address);
+    if (!address.contains(ProgramSettings().text(setting::VideoCloudHost))) {
+        Services::messages().show({QStringLiteral("出错，请重新输入")});
+        m_address->clear();
+        m_address->setFocus(Qt::OtherFocusReason);
+        m_download->setText(ownCaption);
+        return;
+    }
+    const QString desktop = Services::folders().desktop();
+    QPushButton *button = m_download;
+    m_run->start([=](RunContext &context) {
+        downloads::DownloadRun run(context, desktop);
+        if (!run.savePicture(video_address::Mp4Address(address), video_address::FileName(address))) {
+            run.showMessage(
+                {QStringLiteral("视频下载失败，请检查视频地址！"), QStringLiteral("提示！"), MessageIcon::Exclamation});
+            context.post([button] { button->setText(ownCaption); });
+            return;
+        }
+        context.post([button] { button->setText(QStringLiteral("下载成功！请到桌面查看！")); });
+        context.pause(3000);
+        context.post([button] { button->setText(ownCaption); });
+    });
+}
+
+}  // namespace kelvane
