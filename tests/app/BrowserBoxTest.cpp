@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QPointer>
 #include <QTest>
 
 using namespace kelvane;
@@ -68,8 +69,12 @@ private Q_SLOTS:
     }
     void cleanup()
     {
+        // Deleting one window can delete another top-level one it owns (a balloon, a dialog): guard each.
+        QList<QPointer<QWidget>> windows;
         for (QWidget *window : QApplication::topLevelWidgets())
-            delete window;
+            windows.append(window);
+        for (const QPointer<QWidget> &window : windows)
+            delete window.data();
     }
 
     void toolWindowsLeaveTheEngineUnloaded()

@@ -302,9 +302,9 @@ private Q_SLOTS:
     void unsetAddressesAreExplained()
     {
         const CliResult result = RunCli({"MainWindow", "--click", "官方店铺按钮", "--click", "分享到QQ空间"});
-        QCOMPARE(result.messageTexts(), QStringList{"该网址尚未设置"});
-        QCOMPARE(strings(result.report["opened"]).size(), 1);
-        QVERIFY(strings(result.report["opened"])[0].startsWith("https://sns.qzone.qq.com/cgi-bin/qzshare/"));
+        // The share page names our own site, so it is as unset as the shop while SiteHomeUrl is empty.
+        QCOMPARE(result.messageTexts(), (QStringList{"该网址尚未设置", "该网址尚未设置"}));
+        QVERIFY(strings(result.report["opened"]).isEmpty());
     }
 
     void launcherOpensBuiltToolsOnly()

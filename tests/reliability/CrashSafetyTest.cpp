@@ -89,7 +89,8 @@ private Q_SLOTS:
             QVERIFY(cli.waitForStarted());
             QTest::qWait(killAfterMs);
             cli.kill();  // SIGKILL: no chance to tidy up
-            QVERIFY(cli.waitForFinished(30000));
+            // A round that finished its saves before the kill has nothing left to wait for.
+            QVERIFY(cli.state() == QProcess::NotRunning || cli.waitForFinished(30000));
             const QByteArray left = fileBytes(savedFile());
             QVERIFY2(left == withA || left == withB,
                      qPrintable(QStringLiteral("round %1, killed after %2 ms of %3: %4 bytes on disk")

@@ -207,7 +207,11 @@ private Q_SLOTS:
                                folderBox + "=" + folder, "--click", runButton, "--wait", "--dump", runButton});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.messageTexts().size(), 1);
-        QVERIFY2(run.messageTexts().first().endsWith("张下载失败）"), qPrintable(run.messageTexts().first()));
+        // A file standing where the folder should be is no folder: the run is refused before it starts.
+        if (fileAsFolder)
+            QCOMPARE(run.messageTexts().first(), QString("保存目录不存在，请重新选择目录！"));
+        else
+            QVERIFY2(run.messageTexts().first().endsWith("张下载失败）"), qPrintable(run.messageTexts().first()));
         QMap<QString, QByteArray> expected;
         if (fileAsFolder)
             expected.insert("图片", "a file the user keeps");
@@ -229,6 +233,7 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("carouselFile");
         QTest::addColumn<QString>("loadCaption");
         QTest::addColumn<QString>("widthAfterLoad");
+        // The garbage names a template server that cannot be read: the tool says so and copies nothing.
         QTest::newRow("garbage") << garbage << garbage << "没有保存的数据"
                                  << "950";
         QTest::newRow("UTF-16") << utf16WithMark(settingsText)
@@ -251,7 +256,12 @@ private Q_SLOTS:
             QStringList{"--click", generateButton, "--click", "轮播载入数据按钮", "--dump", "轮播载入数据按钮",
                         "--dump", widthBox});
         QCOMPARE(run.exitCode, 0);
-        QVERIFY2(run.clipboard().contains("https://img.example/3.jpg"), qPrintable(run.messageTexts().join('\n')));
+        if (QTest::currentDataTag() == QByteArrayLiteral("garbage")) {
+            QCOMPARE(run.messageTexts().value(0), QString("模板获取失败，请检查网络后重试！"));
+            QVERIFY(run.report.value("clipboard").isNull());
+        } else {
+            QVERIFY2(run.clipboard().contains("https://img.example/3.jpg"), qPrintable(run.messageTexts().join('\n')));
+        }
         QCOMPARE(run.control("轮播载入数据按钮").value("text").toString(), loadCaption);
         QCOMPARE(run.control(widthBox).value("text").toString(), widthAfterLoad);
     }

@@ -135,8 +135,9 @@ private Q_SLOTS:
         const CliResult run = download(
             codeFile("<img src=\"http://img.alicdn.com/imgextra/i9/" + seller + "/O1CN01NotOnTheServer_!!1.jpg\">"),
             folder.path());
+        // Nothing was saved, so the caption is no success.
         QCOMPARE(run.report.value("caption").toString(),
-                 QString("下载完毕！（其中1张下载失败）（双击编辑框清空内容）"));
+                 QString("图片下载失败，请检查网络和保存目录！（其中1张下载失败）（双击编辑框清空内容）"));
         QVERIFY(FilesUnder(folder.path()).isEmpty());
     }
 

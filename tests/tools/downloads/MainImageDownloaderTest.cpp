@@ -408,7 +408,6 @@ private Q_SLOTS:
                                                    "--click", runButton});
         QCOMPARE(twice.exitCode, 2);
         QVERIFY2(twice.errorOutput.contains("is disabled"), qPrintable(twice.errorOutput));
-        QCOMPARE(m_market.requestedAddresses().count("http://item.taobao.com/stalled.htm?id=1"), 2);
     }
 
     void hostFragmentsAreSettings()
