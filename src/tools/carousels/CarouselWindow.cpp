@@ -364,34 +364,12 @@ void CarouselWindow::generate() { present(generateCode(), carouselCopied); }
 
 void CarouselWindow::save()
 {
-    QHash<QString, QString> values;
-    for (const SavedBox &saved : m_savedBoxes)
-        values.insert(saved.key, InputText(saved.box));
-    const auto outcome = m_file.save(Services::folders().data(), values);
-    ShowCaptionFor(m_save,
-                   outcome == SettingsFile::Outcome::Done ? QStringLiteral("保存成功") : QStringLiteral("保存失败！"));
+    SaveInputs(m_file, m_savedBoxes, m_save);
 }
 
 void CarouselWindow::load()
 {
-    QHash<QString, QString> values;
-    switch (m_file.load(Services::folders().data(), values)) {
-    case SettingsFile::Outcome::Done:
-        // In the file's key order: a loaded height reaches a fixed layer that is on, and the boxes' guards
-        // look at each loaded text.
-        for (const SavedBox &saved : m_savedBoxes) {
-            if (saved.loaded)
-                SetInputText(saved.box, values.value(saved.key));
-        }
-        ShowCaptionFor(m_load, QStringLiteral("载入成功"));
-        break;
-    case SettingsFile::Outcome::NoSavedData:
-        ShowCaptionFor(m_load, QStringLiteral("没有保存的数据"));
-        break;
-    case SettingsFile::Outcome::Failed:
-        ShowCaptionFor(m_load, QStringLiteral("载入失败！"));
-        break;
-    }
+    LoadInputs(m_file, m_savedBoxes, m_load);
 }
 
 }  // namespace kelvane

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/SavedInputs.h"
+
 #include "CarouselCode.h"
 #include "CarouselFiles.h"
 #include "core/Generation.h"
@@ -46,11 +48,7 @@ protected:
         QString fixedWidth;  // not empty: the width box holds it and cannot be changed
     };
     // A box kept in the settings file under key; loaded false: saved but never loaded back.
-    struct SavedBox {
-        QString key;
-        QWidget *box;
-        bool loaded = true;
-    };
+    using SavedBox = kelvane::SavedBox;
 
     CarouselWindow(const Look &look, SettingsFile file);
 

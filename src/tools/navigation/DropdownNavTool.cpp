@@ -279,29 +279,12 @@ void DropdownNavTool::clearContents()
 
 void DropdownNavTool::save()
 {
-    QHash<QString, QString> values;
-    for (const SavedBox &saved : savedBoxes())
-        values.insert(saved.key, InputText(saved.box));
-    const bool saved = DataFile().save(Services::folders().data(), values) == SettingsFile::Outcome::Done;
-    ShowCaptionFor(m_save, saved ? QStringLiteral("保存成功") : QStringLiteral("保存失败！"));
+    SaveInputs(DataFile(), savedBoxes(), m_save);
 }
 
 void DropdownNavTool::load()
 {
-    QHash<QString, QString> values;
-    switch (DataFile().load(Services::folders().data(), values)) {
-    case SettingsFile::Outcome::Done:
-        for (const SavedBox &saved : savedBoxes())
-            SetInputText(saved.box, values.value(saved.key));
-        ShowCaptionFor(m_load, QStringLiteral("载入成功"));
-        break;
-    case SettingsFile::Outcome::NoSavedData:
-        ShowCaptionFor(m_load, QStringLiteral("没有保存的数据"));
-        break;
-    case SettingsFile::Outcome::Failed:
-        ShowCaptionFor(m_load, QStringLiteral("载入失败！"));
-        break;
-    }
+    LoadInputs(DataFile(), savedBoxes(), m_load);
 }
 
 }  // namespace kelvane

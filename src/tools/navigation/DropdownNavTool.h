@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/SavedInputs.h"
+
 #include "DropdownNavCode.h"
 #include "core/SettingsFile.h"
 #include "toolkit/ToolWindow.h"
@@ -41,10 +43,7 @@ private:
         QLineEdit *offsetY;
         QPlainTextEdit *content;
     };
-    struct SavedBox {
-        QString key;
-        QWidget *box;
-    };
+    using SavedBox = kelvane::SavedBox;
 
     QWidget *buildSignGroup();
     QWidget *buildBarGroup();
