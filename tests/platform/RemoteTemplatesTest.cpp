@@ -144,7 +144,7 @@ private Q_SLOTS:
         ProgramSettings().set(setting::TemplateMaxBodyBytes, "4096");
         LoopbackServer server;
         server.serveFolder(dir.path());
-        for (const QString &base : {server.baseUrl() + "/", dir.path()}) {
+        for (const QString &base : QStringList{server.baseUrl() + "/", dir.path()}) {
             ProgramSettings().set(setting::TemplateServer, base);
             QCOMPARE(FetchRemoteTemplate("2.2", "fits.txt").size(), qsizetype(4096));
             QCOMPARE(FetchRemoteTemplate("2.2", "over.txt"), QString());
