@@ -88,8 +88,10 @@ private Q_SLOTS:
             cli.start(QStringLiteral(KELVANE_CLI), savingSteps({m_contentA, m_contentB}, savesPerRound));
             QVERIFY(cli.waitForStarted());
             QTest::qWait(killAfterMs);
-            cli.kill();  // SIGKILL: no chance to tidy up
-            QVERIFY(cli.waitForFinished(30000));
+            if (cli.state() != QProcess::NotRunning) {
+                cli.kill();  // SIGKILL: no chance to tidy up
+                QVERIFY(cli.waitForFinished(30000));
+            }
             const QByteArray left = fileBytes(savedFile());
             QVERIFY2(left == withA || left == withB,
                      qPrintable(QStringLiteral("round %1, killed after %2 ms of %3: %4 bytes on disk")
