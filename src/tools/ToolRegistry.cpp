@@ -15,6 +15,13 @@
 #include "effects/ShareCodeTool.h"
 #include "effects/SignboardFullScreenTool.h"
 #include "effects/WangwangCodeTool.h"
+#include "effects/fullwidth/FlashPendantPosterTool.h"
+#include "effects/fullwidth/FloatingCodeTool.h"
+#include "effects/fullwidth/FullScreenCodeTool.h"
+#include "effects/fullwidth/HomeVideoPosterTool.h"
+#include "effects/fullwidth/ImageTextScrollTool.h"
+#include "effects/fullwidth/LayeredFixedBackgroundTool.h"
+#include "effects/fullwidth/TransparentScrollTool.h"
 #include "promotions/ActivityModuleTool.h"
 #include "promotions/CountdownTool.h"
 
@@ -45,6 +52,13 @@ std::span<const ToolEntry> AllTools()
         {"MainImageDownloader", &make<MainImageDownloader>},
         {"DescriptionImageDownloader", &make<DescriptionImageDownloader>},
         {"CodeImageDownloader", &make<CodeImageDownloader>},
+        {"FullScreenCodeTool", &make<FullScreenCodeTool>},
+        {"LayeredFixedBackgroundTool", &make<LayeredFixedBackgroundTool>},
+        {"ImageTextScrollTool", &make<ImageTextScrollTool>},
+        {"FloatingCodeTool", &make<FloatingCodeTool>},
+        {"TransparentScrollTool", &make<TransparentScrollTool>},
+        {"FlashPendantPosterTool", &make<FlashPendantPosterTool>},
+        {"HomeVideoPosterTool", &make<HomeVideoPosterTool>},
     };
     return tools;
 }

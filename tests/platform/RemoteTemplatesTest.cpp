@@ -78,6 +78,17 @@ const PackFile packFiles[] = {
     {"ruanjian/2.2/190_lunbo3_fangxing.txt", carouselPlaceholders(CarouselKind::Sidebar, 3, false)},
     {"ruanjian/2.2/190_lunbo4_fangxing.txt", carouselPlaceholders(CarouselKind::Sidebar, 4, false)},
     {"ruanjian/2.2/190_lunbo5_fangxing.txt", carouselPlaceholders(CarouselKind::Sidebar, 5, false)},
+    {"ruanjian/2.2/quanping.txt", {"宽度", "高度", "全屏内容", "上间距", "下间距", "偏移值"}},
+    {"ruanjian/2.2/quanping_yewei_tb.txt", {"宽度", "高度", "全屏内容", "上间距", "下间距", "偏移值"}},
+    {"ruanjian/2.2/quanping_yewei_tm.txt", {"宽度", "高度", "全屏内容", "上间距", "下间距", "偏移值"}},
+    {"ruanjian/2.2/quanpingtouminggundong.txt",
+     {"宽度", "高度", "滚动速度", "上间距", "下间距", "偏移值", "_blank", "滚动背景图片", "透明图片地址",
+      "点击链接地址"}},
+    {"ruanjian/2.2/quanping_flash.txt",
+     {"宽度", "高度", "海报图片地址", "点击链接地址", "上间距", "下间距", "偏移值", "FLASH挂件"}},
+    {"ruanjian/2.2/fudong_taobao.txt",
+     {"kelvane_fudong", "浮动宽度", "-505px", "true", "浮动高度", "停留时间", "浮动图片1", "浮动链接1", "浮动图片2",
+      "浮动链接2", "浮动图片3", "浮动链接3", "浮动图片4", "浮动链接4", "浮动图片5", "浮动链接5"}},
 };
 
 const QString sourcePack = QStringLiteral(KELVANE_SOURCE_DIR "/templates");

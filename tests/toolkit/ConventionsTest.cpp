@@ -1,12 +1,12 @@
 #include "toolkit/Conventions.h"
 
-#include "core/SuccessMessages.h"
 #include "platform/AppHooks.h"
 #include "platform/Delivery.h"
 #include "platform/doubles/RecordingServices.h"
 #include "toolkit/FlashingLinkLabel.h"
 #include "toolkit/Form.h"
 #include "toolkit/Inputs.h"
+#include "toolkit/SuccessMessages.h"
 #include "toolkit/ToolWindow.h"
 
 #include <QComboBox>
@@ -22,6 +22,10 @@
 using namespace kelvane;
 
 namespace {
+
+// A message with a title of its own, and one with the default title.
+const Message carouselCopied{QStringLiteral("快放到店铺看看效果吧！"), QStringLiteral("生成轮播并复制成功！")};
+const Message generated{QStringLiteral("生成并复制成功！")};
 
 // A tool window with two inputs, as small as the frame allows.
 class SampleTool final : public ToolWindow {
@@ -91,14 +95,14 @@ private Q_SLOTS:
 
     void deliverCodeKeepsTheTitleOfTitledMessages()
     {
-        QVERIFY(DeliverCode("x", success::Carousel));
+        QVERIFY(DeliverCode("x", carouselCopied));
         QCOMPARE(m_messages->shown()[0].shownTitle(), QString("生成轮播并复制成功！"));
     }
 
     void deliverCodeReportsAClipboardThatDidNotTakeTheCode()
     {
         m_clipboard->setRefusesWrites(true);
-        QVERIFY(!DeliverCode("body{}", success::Generated));
+        QVERIFY(!DeliverCode("body{}", generated));
         QCOMPARE(messageTexts(), QStringList{"复制到剪贴板失败，请重试！"});
         QCOMPARE(m_messages->shown()[0].shownTitle(), QString("提示！"));
         QCOMPARE(m_messages->shown()[0].icon, MessageIcon::Exclamation);
@@ -110,7 +114,7 @@ private Q_SLOTS:
         showActive(tool);
         tool.first->setText("stale");
         const FailedCheck failed{{"请输入正确天猫宝贝链接", "警告！", MessageIcon::Error}, "第一框", true};
-        QVERIFY(!tool.present(failed, success::Generated));
+        QVERIFY(!tool.present(failed, generated));
         QCOMPARE(messageTexts(), QStringList{"请输入正确天猫宝贝链接"});
         QCOMPARE(tool.first->text(), QString());
         QCOMPARE(QApplication::focusWidget(), tool.first);
@@ -142,7 +146,7 @@ private Q_SLOTS:
         m_messages->onShow = [&](const Message &) { tabWhenShown = outer->currentIndex(); };
         FailedCheck failed{{"请输入深处的内容"}, "深处的框"};
         failed.revealBeforeMessage = revealBeforeMessage;
-        QVERIFY(!tool.present(failed, success::Generated));
+        QVERIFY(!tool.present(failed, generated));
         QCOMPARE(tabWhenShown, revealBeforeMessage ? 1 : 0);
         QCOMPARE(outer->currentIndex(), 1);
         QCOMPARE(inner->currentWidget(), deep);
@@ -153,7 +157,7 @@ private Q_SLOTS:
     {
         SampleTool tool;
         m_clipboard->setText("what the user copied");
-        QVERIFY(!tool.present(TemplateUnavailable(), success::Generated));
+        QVERIFY(!tool.present(TemplateUnavailable(), generated));
         QCOMPARE(m_clipboard->text(), QString("what the user copied"));
         QCOMPARE(messageTexts(), QStringList{"模板获取失败，请检查网络后重试！"});
         QCOMPARE(m_messages->shown()[0].shownTitle(), QString("提示！"));

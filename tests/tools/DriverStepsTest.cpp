@@ -157,7 +157,9 @@ private Q_SLOTS:
     {
         QFETCH(QString, value);
         QFETCH(QString, written);
-        FixedColorChooser chooser;
+        auto installed = std::make_unique<FixedColorChooser>();
+        FixedColorChooser &chooser = *installed;
+        ColorChooser::install(std::move(installed));
         QWidget window;
         auto *edit = new QLineEdit("#FFFFFF");
         auto *picker = new ColorPickerButton("背景颜色按钮", "选择颜色", edit);

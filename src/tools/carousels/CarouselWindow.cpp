@@ -2,7 +2,6 @@
 
 #include "core/RandomClassName.h"
 #include "core/Settings.h"
-#include "core/SuccessMessages.h"
 #include "platform/RemoteTemplates.h"
 #include "platform/Services.h"
 #include "toolkit/Conventions.h"
@@ -23,6 +22,9 @@
 
 namespace kelvane {
 namespace {
+
+// What the user reads once the code is on the clipboard.
+const Message carouselCopied{QStringLiteral("快放到店铺看看效果吧！"), QStringLiteral("生成轮播并复制成功！")};
 
 const QString layerOff = QStringLiteral("固定层已关闭");
 const QString layerOn = QStringLiteral("固定层已开启");
@@ -328,7 +330,7 @@ carousel::Workspace CarouselWindow::workspace()
     return {m_carouselFields[options().slideCount - 2], m_layerField, m_fetch, ProgramRandom()};
 }
 
-void CarouselWindow::generate() { present(generateCode(), success::Carousel); }
+void CarouselWindow::generate() { present(generateCode(), carouselCopied); }
 
 void CarouselWindow::save()
 {

@@ -2,7 +2,6 @@
 
 #include "AddToCartCode.h"
 #include "core/Settings.h"
-#include "core/SuccessMessages.h"
 #include "toolkit/ClickableLabel.h"
 #include "toolkit/Conventions.h"
 #include "toolkit/Form.h"
@@ -17,6 +16,13 @@
 #include <QPushButton>
 
 namespace kelvane {
+namespace {
+
+// What the user reads once the code is on the clipboard.
+const Message cartCodeCopied{QStringLiteral("生成购物车代码并复制成功")};
+const Message batchCopied{QStringLiteral("批量添加购物车成功并复制！")};
+
+}  // namespace
 
 AddToCartTool::AddToCartTool()
     : ToolWindow(QStringLiteral("天猫淘宝添加购物车"), {427, 528})
@@ -56,7 +62,7 @@ AddToCartTool::AddToCartTool()
 
 void AddToCartTool::generateSingle()
 {
-    present(add_to_cart::FillSingle(m_template, m_itemLink->text(), m_picture->text()), success::CartCode);
+    present(add_to_cart::FillSingle(m_template, m_itemLink->text(), m_picture->text()), cartCodeCopied);
 }
 
 void AddToCartTool::generateBatch()
@@ -65,7 +71,7 @@ void AddToCartTool::generateBatch()
     const Generation marked = add_to_cart::MarkBatch(m_batch->toPlainText());
     if (marked.succeeded())
         m_batch->setPlainText(marked.code());
-    present(marked, success::BatchCart);
+    present(marked, batchCopied);
 }
 
 }  // namespace kelvane

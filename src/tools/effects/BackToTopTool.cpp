@@ -1,13 +1,18 @@
 #include "BackToTopTool.h"
 
 #include "BackToTopCode.h"
-#include "core/SuccessMessages.h"
 #include "toolkit/Form.h"
 
 #include <QGroupBox>
 #include <QPushButton>
 
 namespace kelvane {
+namespace {
+
+// What the user reads once the code is on the clipboard.
+const Message linkCopied{QStringLiteral("获取返回顶部链接成功！快CTRL+V粘贴到链接的地方！")};
+
+}  // namespace
 
 BackToTopTool::BackToTopTool()
     : ToolWindow(QStringLiteral("返回顶部代码（天猫淘宝通用）"), {310, 153})
@@ -22,6 +27,6 @@ BackToTopTool::BackToTopTool()
     connect(copy, &QPushButton::clicked, this, &BackToTopTool::copyLink);
 }
 
-void BackToTopTool::copyLink() { present(back_to_top::Link(), success::BackToTopLink); }
+void BackToTopTool::copyLink() { present(back_to_top::Link(), linkCopied); }
 
 }  // namespace kelvane

@@ -2,7 +2,6 @@
 
 #include "BrandFollowCode.h"
 #include "core/Settings.h"
-#include "core/SuccessMessages.h"
 #include "platform/MarketplacePages.h"
 #include "toolkit/BalloonTip.h"
 #include "toolkit/ClickableLabel.h"
@@ -18,6 +17,9 @@
 
 namespace kelvane {
 namespace {
+
+// What the user reads once the code is on the clipboard.
+const Message followCopied{QStringLiteral("快CTRL+V粘贴到店铺吧！"), QStringLiteral("生成天猫关注并复制成功！")};
 
 const QString supportedShops = QStringLiteral("天猫旗舰店、专营店和专卖店通用");
 
@@ -72,7 +74,7 @@ void BrandFollowTool::generate()
         showFailure(*brand.failed);
         return;
     }
-    present(brand_follow::Fill(m_template, brand.brandId, m_picture->text()), success::BrandFollow);
+    present(brand_follow::Fill(m_template, brand.brandId, m_picture->text()), followCopied);
 }
 
 }  // namespace kelvane

@@ -2,7 +2,6 @@
 
 #include "MessageBoardCode.h"
 #include "core/Settings.h"
-#include "core/SuccessMessages.h"
 #include "platform/MarketplacePages.h"
 #include "toolkit/Form.h"
 
@@ -13,6 +12,12 @@
 #include <QPushButton>
 
 namespace kelvane {
+namespace {
+
+// What the user reads once the code is on the clipboard.
+const Message boardCopied{QStringLiteral("生成留言板代码并复制成功！快CTRL+V粘贴到店铺吧！")};
+
+}  // namespace
 
 MessageBoardTool::MessageBoardTool()
     : ToolWindow(QStringLiteral("淘宝留言板（不支持天猫）"), {381, 330})
@@ -47,7 +52,7 @@ void MessageBoardTool::generate()
     const Generation board = message_board::Fill(m_template, inputs, m_shopDomain, MarketplacePageFetcher());
     if (board.succeeded())
         m_code->setPlainText(board.code());
-    present(board, success::MessageBoard);
+    present(board, boardCopied);
 }
 
 }  // namespace kelvane

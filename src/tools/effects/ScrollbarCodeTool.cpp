@@ -2,7 +2,6 @@
 
 #include "ScrollbarCode.h"
 #include "core/Settings.h"
-#include "core/SuccessMessages.h"
 #include "toolkit/ClickableLabel.h"
 #include "toolkit/Conventions.h"
 #include "toolkit/Form.h"
@@ -14,6 +13,12 @@
 #include <QPushButton>
 
 namespace kelvane {
+namespace {
+
+// What the user reads once the code is on the clipboard.
+const Message generated{QStringLiteral("生成成功！")};
+
+}  // namespace
 
 ScrollbarCodeTool::ScrollbarCodeTool()
     : ToolWindow(QStringLiteral("滚动条代码生成（天猫淘宝通用）"), {415, 335})
@@ -39,7 +44,7 @@ ScrollbarCodeTool::ScrollbarCodeTool()
     m_content->viewport()->installEventFilter(this);
 
     connect(generate, &QPushButton::clicked, this,
-            [this] { present(scrollbar_code::Fill(m_inputs.values()), success::GeneratedShort); });
+            [this] { present(scrollbar_code::Fill(m_inputs.values()), generated); });
     connect(preview, &ClickableLabel::clicked, this,
             [] { OpenAddress(ProgramSettings().text(setting::ScrollbarPreviewUrl)); });
 }

@@ -1,7 +1,6 @@
 #include "ShareCodeTool.h"
 
 #include "ShareCode.h"
-#include "core/SuccessMessages.h"
 #include "toolkit/Form.h"
 
 #include <QFormLayout>
@@ -9,6 +8,12 @@
 #include <QPushButton>
 
 namespace kelvane {
+namespace {
+
+// What the user reads once the code is on the clipboard.
+const Message generated{QStringLiteral("生成并复制成功！")};
+
+}  // namespace
 
 ShareCodeTool::ShareCodeTool()
     : ToolWindow(QStringLiteral("淘宝分享代码生成"), {322, 205})
@@ -22,8 +27,7 @@ ShareCodeTool::ShareCodeTool()
     layout->addLayout(
         form::row({form::label(QStringLiteral("此功能仅限淘宝！")), form::Item::stretch(), generate, clear}));
 
-    connect(generate, &QPushButton::clicked, this,
-            [this] { present(share_code::Fill(m_inputs.values()), success::Generated); });
+    connect(generate, &QPushButton::clicked, this, [this] { present(share_code::Fill(m_inputs.values()), generated); });
     connect(clear, &QPushButton::clicked, this, [this] { m_inputs.clear(); });
     setFirstFocus(m_inputs.first());
 }

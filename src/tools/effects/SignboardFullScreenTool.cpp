@@ -1,8 +1,8 @@
 #include "SignboardFullScreenTool.h"
 
 #include "SignboardFullScreenCode.h"
-#include "core/SuccessMessages.h"
 #include "toolkit/Form.h"
+#include "toolkit/SuccessMessages.h"
 
 #include <QGroupBox>
 #include <QPushButton>

@@ -2,7 +2,6 @@
 
 #include "WangwangCode.h"
 #include "core/Settings.h"
-#include "core/SuccessMessages.h"
 #include "toolkit/Conventions.h"
 #include "toolkit/Form.h"
 #include "toolkit/SamplePicture.h"
@@ -15,6 +14,10 @@
 
 namespace kelvane {
 namespace {
+
+// What the user reads once the code is on the clipboard.
+const Message codeCopied{QStringLiteral("生成旺旺代码并复制成功！")};
+const Message linkCopied{QStringLiteral("提取旺旺链接成功！")};
 
 QString picture(int style, const char *state)
 {
@@ -68,12 +71,9 @@ WangwangCodeTool::WangwangCodeTool()
 void WangwangCodeTool::generateButton()
 {
     const auto style = m_styleOne->isChecked() ? wangwang_code::ButtonStyle::One : wangwang_code::ButtonStyle::Two;
-    present(wangwang_code::FillButton(m_button, m_account->text(), style), success::WangwangCode);
+    present(wangwang_code::FillButton(m_button, m_account->text(), style), codeCopied);
 }
 
-void WangwangCodeTool::generateLink()
-{
-    present(wangwang_code::FillLink(m_link, m_account->text()), success::WangwangLink);
-}
+void WangwangCodeTool::generateLink() { present(wangwang_code::FillLink(m_link, m_account->text()), linkCopied); }
 
 }  // namespace kelvane

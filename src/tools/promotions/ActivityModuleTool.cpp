@@ -1,7 +1,6 @@
 #include "ActivityModuleTool.h"
 
 #include "core/Settings.h"
-#include "core/SuccessMessages.h"
 #include "toolkit/Conventions.h"
 #include "toolkit/Form.h"
 #include "toolkit/Inputs.h"
@@ -15,6 +14,9 @@
 
 namespace kelvane {
 namespace {
+
+// What the user reads once the code is on the clipboard.
+const Message moduleCopied{QStringLiteral("生成模板代码并复制成功！快CTRL+V到店铺看看效果吧！")};
 
 using activity_module::ControlName;
 
@@ -106,7 +108,7 @@ void ActivityModuleTool::generate()
                          boxes.title->text()};
     }
     const TemplateField &field = m_tmall990->isChecked() ? m_template990 : m_template950;
-    present(activity_module::Fill(field, inputs), success::ActivityModule);
+    present(activity_module::Fill(field, inputs), moduleCopied);
 }
 
 void ActivityModuleTool::clearAll()

@@ -2,7 +2,6 @@
 
 #include "CountdownCode.h"
 #include "core/Settings.h"
-#include "core/SuccessMessages.h"
 #include "toolkit/Conventions.h"
 #include "toolkit/Form.h"
 #include "toolkit/SamplePicture.h"
@@ -13,6 +12,12 @@
 #include <QPushButton>
 
 namespace kelvane {
+namespace {
+
+// What the user reads once the code is on the clipboard.
+const Message countdownCopied{QStringLiteral("生成倒计时代码成功！快CTRL+V粘贴到店铺吧！")};
+
+}  // namespace
 
 CountdownTool::CountdownTool()
     : ToolWindow(QStringLiteral("天猫淘宝添加倒计时"), {423, 386})
@@ -41,7 +46,7 @@ CountdownTool::CountdownTool()
         SelectOnClick(box);
 
     connect(generate, &QPushButton::clicked, this,
-            [this] { present(countdown::Fill(m_inputs.values()), success::Countdown); });
+            [this] { present(countdown::Fill(m_inputs.values()), countdownCopied); });
     connect(clear, &QPushButton::clicked, this, [this] { m_inputs.clear(); });
     setFirstFocus(m_inputs.first());
 }

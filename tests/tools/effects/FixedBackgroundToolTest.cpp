@@ -1,6 +1,5 @@
-#include "support/CliRun.h"
+#include "support/ToolRun.h"
 
-#include <QJsonArray>
 #include <QTest>
 
 using namespace kelvane::testing;
@@ -10,7 +9,7 @@ namespace {
 const QString toolName = QStringLiteral("FixedBackgroundTool");
 const QString addressBox = QStringLiteral("固定背景图片编辑框1");
 const QString generateButton = QStringLiteral("生成固定背景代码按钮1");
-const QString success = QStringLiteral("生成并复制成功！快把代码CTRL+V粘贴到(导航-显示设置)里面吧！");
+const QString success = Shown(QStringLiteral("生成并复制成功！快把代码CTRL+V粘贴到(导航-显示设置)里面吧！"));
 
 QString codeFor(const QString &address)
 {
@@ -34,51 +33,31 @@ private Q_SLOTS:
 
     void generate_data()
     {
-        QTest::addColumn<QStringList>("steps");
-        QTest::addColumn<QStringList>("clipboardHistory");
-        QTest::addColumn<QStringList>("messages");
-        QTest::addColumn<QString>("focus");
-
+        AddToolRunColumns();
         QTest::newRow("main path") << QStringList{"--set", addressBox + "=https://img.example/bg.jpg", "--click",
                                                   generateButton}
                                    << QStringList{codeFor("https://img.example/bg.jpg")} << QStringList{success}
-                                   << generateButton;
+                                   << generateButton << QStringList{};
         QTest::newRow("empty address") << QStringList{"--click", generateButton} << QStringList{}
-                                       << QStringList{"请输入背景图片地址"} << addressBox;
+                                       << QStringList{Shown("请输入背景图片地址")} << addressBox << QStringList{};
         QTest::newRow("a blank is an address") << QStringList{"--set", addressBox + "= ", "--click", generateButton}
-                                               << QStringList{codeFor(" ")} << QStringList{success} << generateButton;
+                                               << QStringList{codeFor(" ")} << QStringList{success} << generateButton
+                                               << QStringList{};
         QTest::newRow("second generation starts from the untouched template")
             << QStringList{"--set", addressBox + "=a.jpg", "--click", generateButton,
                            "--set", addressBox + "=b.jpg", "--click", generateButton}
-            << QStringList{codeFor("a.jpg"), codeFor("b.jpg")} << QStringList{success, success} << generateButton;
+            << QStringList{codeFor("a.jpg"), codeFor("b.jpg")} << QStringList{success, success} << generateButton
+            << QStringList{};
         QTest::newRow("address inserted as typed")
             << QStringList{"--set", addressBox + "=x\"固定背景图片<y>", "--click", generateButton}
-            << QStringList{codeFor("x\"固定背景图片<y>")} << QStringList{success} << generateButton;
+            << QStringList{codeFor("x\"固定背景图片<y>")} << QStringList{success} << generateButton << QStringList{};
         QTest::newRow("emptied again after a success")
             << QStringList{"--set", addressBox + "=a.jpg", "--click", generateButton,
                            "--set", addressBox + "=",      "--click", generateButton}
-            << QStringList{codeFor("a.jpg")} << QStringList{success, "请输入背景图片地址"} << addressBox;
+            << QStringList{codeFor("a.jpg")} << QStringList{success, Shown("请输入背景图片地址")} << addressBox
+            << QStringList{};
     }
-    void generate()
-    {
-        QFETCH(QStringList, steps);
-        QFETCH(QStringList, clipboardHistory);
-        QFETCH(QStringList, messages);
-        QFETCH(QString, focus);
-
-        const CliResult run = RunCli(QStringList{toolName} + steps);
-        QCOMPARE(run.exitCode, 0);
-        QStringList history;
-        for (const QJsonValue &text : run.report.value("clipboardHistory").toArray())
-            history.append(text.toString());
-        QCOMPARE(history, clipboardHistory);
-        QCOMPARE(run.messageTexts(), messages);
-        QCOMPARE(run.focus(), focus);
-        for (const QJsonValue &message : run.report.value("messages").toArray()) {
-            QCOMPARE(message.toObject().value("title").toString(), QString("信息："));
-            QCOMPARE(message.toObject().value("icon").toString(), QString("none"));
-        }
-    }
+    void generate() { CompareToolRun(toolName); }
 
     void clearEmptiesTheAddressAndFocusesIt()
     {

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "FloatingCode.h"
+#include "toolkit/ToolWindow.h"
+
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+
+namespace kelvane {
+
+// A strip of five linked pictures that floats up and down beside a Taobao shop page.
+class FloatingCodeTool final : public ToolWindow {
+    Q_OBJECT
+
+public:
+    FloatingCodeTool();
+
+private:
+    void generate();
+
+    QComboBox *m_width;
+    QLineEdit *m_height;
+    QLineEdit *m_time;
+    QCheckBox *m_autoFloat;
+    std::array<QLineEdit *, floating::Pictures> m_pictures{};
+    std::array<QLineEdit *, floating::Pictures> m_links{};
+    TemplateFetcher m_fetch;
+};
+
+}  // namespace kelvane

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "FullWidthRows.h"
+#include "toolkit/ToolWindow.h"
+
+class QCheckBox;
+class QLineEdit;
+
+namespace kelvane {
+
+// A full-width block whose background scrolls behind a transparent top picture with a link.
+class TransparentScrollTool final : public ToolWindow {
+    Q_OBJECT
+
+public:
+    TransparentScrollTool();
+
+private:
+    void generate();
+
+    fullwidth::FullWidthRows m_size;
+    QLineEdit *m_speed;
+    QCheckBox *m_newWindow;
+    QLineEdit *m_background;
+    QLineEdit *m_topPicture;
+    QLineEdit *m_link;
+    TemplateFetcher m_fetch;
+};
+
+}  // namespace kelvane
