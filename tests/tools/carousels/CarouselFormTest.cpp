@@ -139,7 +139,7 @@ private Q_SLOTS:
         QVERIFY(!preview->pixmap().isNull());
         auto *box = window->findChild<QLineEdit *>("左箭头编辑框");
         box->setText("http://127.0.0.1:1/ruanjian/2.2/img/arrow-right.png");
-        QCOMPARE(preview->pixmap().size(), QSize(20, 30));
+        QCOMPARE(preview->pixmap().size(), QSize(14, 22));  // the arrow kept upright inside its 18x24 frame
         box->setText("not a picture");
         QVERIFY(preview->pixmap().isNull());
     }
