@@ -209,6 +209,7 @@ QWidget *CarouselWindow::buildFixedLayerTab()
     m_layerHeight = form::edit(carousel::control::LayerHeight);
     m_layerDistance = form::edit(carousel::control::LayerDistance);
     m_layerContent = form::codeBox(carousel::control::LayerContent);
+    m_layerContent->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     for (QWidget *box : {static_cast<QWidget *>(m_layerWidth), static_cast<QWidget *>(m_layerHeight),
                          static_cast<QWidget *>(m_layerContent)})
         box->setEnabled(false);
