@@ -29,12 +29,12 @@ void checkName(const char *target, const QString &name)
 
 }  // namespace
 
-// A shop page: every anchor is "shop" and digits.
+// A shop page: every anchor is "shop" (any letter case, as pages write it) and digits.
 void FuzzAnchorModules(const std::uint8_t *data, std::size_t size)
 {
     FuzzInput input(data, size);
     for (const anchor_modules::Module &module : anchor_modules::ModulesInPage(input.rest())) {
-        if (!module.id.startsWith(QLatin1String("shop")) || !allDigits(module.id.mid(4)))
+        if (!module.id.startsWith(QLatin1String("shop"), Qt::CaseInsensitive) || !allDigits(module.id.mid(4)))
             Fail("AnchorModules", QStringLiteral("the anchor \"%1\"").arg(module.id.left(100)));
     }
 }
