@@ -29,7 +29,7 @@ QString PathInsideFolder(const QString &folder, const QString &fileName)
     if (!resolved.startsWith(root) || resolved.size() == root.size())
         return {};
     // cleanPath keeps what it cannot resolve: a ".." above the root ("/" + "/..") and a leading "//".
-    if (resolved.split(QLatin1Char('/')).contains(QStringLiteral("..")) ||
+    if (resolved.mid(root.size()).split(QLatin1Char('/')).contains(QStringLiteral("..")) ||
         (resolved.startsWith(QLatin1String("//")) && !root.startsWith(QLatin1String("//"))))
         return {};
     return path;
