@@ -226,7 +226,7 @@ private Q_SLOTS:
         QByteArray garbage;
         for (int i = 0; i < 2048; ++i)
             garbage.append(char((i * 131 + 7) % 256));
-        garbage.insert(100, "\n[General\n=\n[");
+        garbage.insert(100, "\n[General\nTemplateServer=\xFF\xFE\x00\n=\n[");
         const QString settingsText = QStringLiteral("[General]\r\nHttpTimeoutSeconds=5\r\n");
 
         QTest::addColumn<QByteArray>("programSettings");
