@@ -36,6 +36,7 @@
 #include "links/ShopItemLinkWindows.h"
 #include "promotions/ActivityModuleTool.h"
 #include "promotions/CountdownTool.h"
+#include "promotions/GroupBuyModuleTool.h"
 #include "repair/DescriptionGapRemover.h"
 #include "repair/HotspotBorderRemover.h"
 #include "repair/ImageUrlRepairTool.h"
@@ -101,6 +102,7 @@ std::span<const ToolEntry> AllTools()
         {"ShopBackgroundExtractor", &make<ShopBackgroundExtractor>},
         {"DetailSliceUploadTool", &make<DetailSliceUploadTool>},
         {"ImageMoveConverter", &make<ImageMoveConverter>},
+        {"GroupBuyModuleTool", &make<GroupBuyModuleTool>},
     };
     return tools;
 }

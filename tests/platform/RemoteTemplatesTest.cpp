@@ -156,6 +156,12 @@ const PackFile packFiles[] = {
     {"ruanjian/2.2/diy_danhangxiala.txt", dropdownNavPlaceholders(), PackKind::CutAtSeam},
     {"ruanjian/2.2/diy_danhangxiala_tanchu.txt", {"X轴1", "Y轴1", "弹出内容1", "弹出CLASS1"}},
     {"ruanjian/2.2/css_xitongdaohang.txt", systemNavCssPlaceholders, PackKind::StyleSheet},
+    {"ruanjian/2.2/tuangou_daojishi_zhen.txt",
+     {"宽度", "主图图片地址", "宝贝链接地址", "宝贝标题", "今日团购：", "优惠价", "原价", "折扣", "购买人数", "年份",
+      "月份", "日期", "小时", "分钟", "秒钟"}},
+    {"ruanjian/2.2/tuangou_daojishi_wei.txt",
+     {"宽度", "主图图片地址", "宝贝链接地址", "宝贝标题", "今日团购：", "优惠价", "原价", "折扣", "购买人数", "日期",
+      "小时", "分钟"}},
 };
 
 const QString sourcePack = QStringLiteral(KELVANE_SOURCE_DIR "/templates");
