@@ -29,6 +29,7 @@
 #include "effects/fullwidth/LayeredFixedBackgroundTool.h"
 #include "effects/fullwidth/TransparentScrollTool.h"
 #include "navigation/DropdownNavTool.h"
+#include "navigation/LightSwitchTool.h"
 #include "navigation/SystemNavCssTool.h"
 #include "links/AnchorIdTool.h"
 #include "links/MobileCouponLinkTool.h"
@@ -103,6 +104,7 @@ std::span<const ToolEntry> AllTools()
         {"DetailSliceUploadTool", &make<DetailSliceUploadTool>},
         {"ImageMoveConverter", &make<ImageMoveConverter>},
         {"GroupBuyModuleTool", &make<GroupBuyModuleTool>},
+        {"LightSwitchTool", &make<LightSwitchTool>},
     };
     return tools;
 }
