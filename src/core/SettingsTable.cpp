@@ -93,6 +93,10 @@ std::span<const SettingDefinition *const> AllSettings()
         &VideoSampleUrl,
         &SliceUploadHelpUrl,
         &ImageMoveTutorialUrl,
+        &GroupBuySamplePicture,
+        &GroupBuySampleItemLink,
+        &GroupBuyRealExampleUrl,
+        &GroupBuyFakeExampleUrl,
     };
     return all;
 }

@@ -242,6 +242,19 @@ inline constexpr TextSetting ImageMoveTutorialUrl{
     {"ImageMoveTutorialUrl", "",
      "Tutorial page of the image move converter (\"查看使用教程\"); empty: not set."}};
 
+// Sample addresses of the group-buy module.
+inline constexpr TextSetting GroupBuySamplePicture{{"GroupBuySamplePicture",
+                                                    "https://img.example.com/kelvane/groupbuy-460x460.jpg",
+                                                    "Item picture address (460 x 460 px) the group-buy window opens with."}};
+inline constexpr TextSetting GroupBuySampleItemLink{{"GroupBuySampleItemLink", "https://item.example.com/item.htm?id=1",
+                                                     "Item address the group-buy window opens with."}};
+inline constexpr TextSetting GroupBuyRealExampleUrl{
+    {"GroupBuyRealExampleUrl", "",
+     "Example picture of the real countdown (\"点击查看示例-真倒计时\"); empty: not set."}};
+inline constexpr TextSetting GroupBuyFakeExampleUrl{
+    {"GroupBuyFakeExampleUrl", "",
+     "Example picture of the fake countdown (\"点击查看示例-伪倒计时\"); empty: not set."}};
+
 }  // namespace setting
 
 // The whole table, in the order of settings.example.conf.

@@ -29,6 +29,7 @@
 #include "effects/fullwidth/LayeredFixedBackgroundTool.h"
 #include "effects/fullwidth/TransparentScrollTool.h"
 #include "navigation/DropdownNavTool.h"
+#include "navigation/LightSwitchTool.h"
 #include "navigation/SystemNavCssTool.h"
 #include "links/AnchorIdTool.h"
 #include "links/MobileCouponLinkTool.h"
@@ -36,6 +37,7 @@
 #include "links/ShopItemLinkWindows.h"
 #include "promotions/ActivityModuleTool.h"
 #include "promotions/CountdownTool.h"
+#include "promotions/GroupBuyModuleTool.h"
 #include "repair/DescriptionGapRemover.h"
 #include "repair/HotspotBorderRemover.h"
 #include "repair/ImageUrlRepairTool.h"
@@ -101,6 +103,8 @@ std::span<const ToolEntry> AllTools()
         {"ShopBackgroundExtractor", &make<ShopBackgroundExtractor>},
         {"DetailSliceUploadTool", &make<DetailSliceUploadTool>},
         {"ImageMoveConverter", &make<ImageMoveConverter>},
+        {"GroupBuyModuleTool", &make<GroupBuyModuleTool>},
+        {"LightSwitchTool", &make<LightSwitchTool>},
     };
     return tools;
 }

@@ -111,6 +111,17 @@ const QStringList systemNavCssPlaceholders{"主导航高度",
                                            "主二级文字颜色",
                                            "主二级滑过文字颜色"};
 
+// The light switch's veil, its twelve addresses, the picture classes (the Taobao layout only) and the target.
+QStringList lightSwitchPlaceholders(bool pictureClasses)
+{
+    QStringList words{"开灯颜色", "透明度"};
+    for (int n = 1; n <= 6; ++n)
+        words << QStringLiteral("图片地址%1").arg(n) << QStringLiteral("链接地址%1").arg(n);
+    for (int n = 1; pictureClasses && n <= 6; ++n)
+        words << QStringLiteral("弹出CLASS%1").arg(n);
+    return words << "_blank";
+}
+
 const PackFile packFiles[] = {
     {"ruanjian/2.2/gonggao.html", {}},
     {"ruanjian/2.2/lianjie_shibai.html", {}},
@@ -156,6 +167,15 @@ const PackFile packFiles[] = {
     {"ruanjian/2.2/diy_danhangxiala.txt", dropdownNavPlaceholders(), PackKind::CutAtSeam},
     {"ruanjian/2.2/diy_danhangxiala_tanchu.txt", {"X轴1", "Y轴1", "弹出内容1", "弹出CLASS1"}},
     {"ruanjian/2.2/css_xitongdaohang.txt", systemNavCssPlaceholders, PackKind::StyleSheet},
+    {"ruanjian/2.2/tuangou_daojishi_zhen.txt",
+     {"宽度", "主图图片地址", "宝贝链接地址", "宝贝标题", "今日团购：", "优惠价", "原价", "折扣", "购买人数", "年份",
+      "月份", "日期", "小时", "分钟", "秒钟"}},
+    {"ruanjian/2.2/tuangou_daojishi_wei.txt",
+     {"宽度", "主图图片地址", "宝贝链接地址", "宝贝标题", "今日团购：", "优惠价", "原价", "折扣", "购买人数", "日期",
+      "小时", "分钟"}},
+    {"ruanjian/2.2/tb_kaiguandeng950.txt", lightSwitchPlaceholders(true)},
+    {"ruanjian/1.9/tm_kaiguandeng990.txt", lightSwitchPlaceholders(false)},
+    {"ruanjian/1.9/tm_kaiguandeng790.txt", lightSwitchPlaceholders(false)},
 };
 
 const QString sourcePack = QStringLiteral(KELVANE_SOURCE_DIR "/templates");

@@ -1,0 +1,60 @@
+#include "LightSwitchCode.h"
+
+#include "core/RandomClassName.h"
+
+namespace kelvane::light_switch {
+namespace {
+
+const ShopTypeInfo tmall990{"1.9", "tm_kaiguandeng990.txt", "说明：图片尺寸为326x250"};
+const ShopTypeInfo tmall790{"1.9", "tm_kaiguandeng790.txt", "说明：图片尺寸为260x200"};
+const ShopTypeInfo taobao950{"2.2", "tb_kaiguandeng950.txt", "说明：图片尺寸为310x245"};
+
+// Six names for the pictures' triggers; a name drawn twice is drawn again, so no veil answers two pictures.
+QStringList pictureClasses(RandomSource &random)
+{
+    QStringList names;
+    while (names.size() < Pictures) {
+        const QString name = RandomClassName(QStringLiteral("kelvane_guandeng_"), random);
+        if (!names.contains(name))
+            names.append(name);
+    }
+    return names;
+}
+
+}  // namespace
+
+const ShopTypeInfo &InfoOf(ShopType type)
+{
+    switch (type) {
+    case ShopType::Tmall790:
+        return tmall790;
+    case ShopType::Taobao950:
+        return taobao950;
+    case ShopType::Tmall990:
+        break;
+    }
+    return tmall990;
+}
+
+Generation Generate(const LightSwitchInputs &inputs, const TemplateFetcher &fetch, RandomSource &random)
+{
+    const Generation checked = FillFromTable(TemplateField(), Inputs, inputs.values);
+    if (!checked.succeeded())
+        return checked;
+    const ShopTypeInfo &info = InfoOf(inputs.type);
+    const QString fetched = fetch(QString::fromLatin1(info.folder), QString::fromLatin1(info.file));
+    if (fetched.isEmpty())
+        return TemplateUnavailable();
+
+    const Generation filled = FillFromTable(TemplateField(fetched), Inputs, inputs.values);
+    TemplateField field(filled.code());
+    const QStringList classes =
+        inputs.type == ShopType::Taobao950 ? pictureClasses(random) : QStringList(Pictures, QString());
+    for (int n = 1; n <= Pictures; ++n)
+        field.substitute(QStringLiteral("弹出CLASS") + QString::number(n), classes.at(n - 1));
+    if (inputs.sameWindow)
+        field.substitute(QStringLiteral("_blank"), QStringLiteral("_self"));
+    return field.text();
+}
+
+}  // namespace kelvane::light_switch

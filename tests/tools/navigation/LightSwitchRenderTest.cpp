@@ -1,0 +1,195 @@
+#include "support/ToolRun.h"
+
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWebEngineView>
+
+using namespace kelvane::testing;
+
+namespace {
+
+const char *const pictureColours[] = {"#3a7bd5", "#e67e22", "#27ae60", "#8e44ad", "#c0392b", "#16a085"};
+
+// A stand-in for the marketplace's Popup widget, for this test page only: a popup opens while the pointer is
+// over its trigger, placed on its align node's corner moved by the offset, and closes when the pointer leaves.
+// kelvanePoint(x, y) moves the pointer as a browser would: the element under the point (elements that let the
+// pointer through are passed) is entered, and the links the pointer was over before are left.
+const char *const pageHead = R"(<!DOCTYPE html><html><head><meta charset="utf-8"><style>
+body{margin:0;background:#ffffff;}
+</style></head><body>)";
+
+const char *const pageTail = R"(<script>
+window.kelvanePopups = Array.from(document.querySelectorAll('.J_TWidget')).filter(function (widget) {
+  return widget.getAttribute('data-widget-type') === 'Popup';
+}).map(function (popup) {
+  var config = JSON.parse(popup.getAttribute('data-widget-config').replace(/'/g, '"'));
+  var triggers = Array.from(document.querySelectorAll(config.trigger));
+  var anchors = Array.from(document.querySelectorAll(config.align.node));
+  triggers.forEach(function (trigger) {
+    trigger.addEventListener('mouseenter', function () {
+      var node = anchors[0].getBoundingClientRect();
+      popup.style.position = 'absolute';
+      popup.style.left = (node.left + window.scrollX + config.align.offset[0]) + 'px';
+      popup.style.top = (node.top + window.scrollY + config.align.offset[1]) + 'px';
+      popup.style.display = 'block';
+    });
+    trigger.addEventListener('mouseleave', function () { popup.style.display = 'none'; });
+  });
+  return { triggers: triggers.length, anchors: anchors.length, type: config.triggerType };
+});
+var kelvaneOver = [];
+function kelvanePoint(x, y) {
+  var hit = document.elementFromPoint(x, y);
+  var now = [];
+  for (var e = hit; e; e = e.parentElement) { if (e.tagName === 'A') now.push(e); }
+  kelvaneOver.forEach(function (e) { if (now.indexOf(e) < 0) e.dispatchEvent(new MouseEvent('mouseleave')); });
+  now.forEach(function (e) { if (kelvaneOver.indexOf(e) < 0) e.dispatchEvent(new MouseEvent('mouseenter')); });
+  kelvaneOver = now;
+  return hit ? hit.tagName : '';
+}
+function kelvaneReport() {
+  return JSON.stringify({ popups: window.kelvanePopups, pictures: Array.from(document.querySelectorAll('a img')).map(
+    function (img) { var r = img.getBoundingClientRect(); return { x: r.x, y: r.y, width: r.width, height: r.height }; }) });
+}
+</script></body></html>)";
+
+QString pictureFile(const QDir &dir, int n)
+{
+    QFile file(dir.filePath(QString("picture%1.svg").arg(n)));
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(QString("<svg xmlns='http://www.w3.org/2000/svg' width='310' height='245'><rect width='310' "
+                           "height='245' fill='%1'/></svg>")
+                       .arg(pictureColours[n - 1])
+                       .toUtf8());
+    }
+    return QUrl::fromLocalFile(file.fileName()).toString();
+}
+
+// The colour as painted, within rounding; veiled: under black at half opacity.
+bool paintedAs(QColor seen, const QString &picture, bool veiled)
+{
+    const QColor want(picture);
+    const double keep = veiled ? 0.5 : 1.0;
+    return qAbs(seen.red() - want.red() * keep) <= 4 && qAbs(seen.green() - want.green() * keep) <= 4 &&
+           qAbs(seen.blue() - want.blue() * keep) <= 4;
+}
+
+}  // namespace
+
+class LightSwitchRenderTest final : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    QString runJavaScript(QWebEngineView &view, const QString &script)
+    {
+        QString result;
+        bool done = false;
+        view.page()->runJavaScript(script, [&](const QVariant &value) {
+            result = value.toString();
+            done = true;
+        });
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(done, 30000); }();
+        return result;
+    }
+
+private Q_SLOTS:
+    // Two Taobao blocks in one page: the pointed picture stays lit, the other five of its block are veiled,
+    // the other block is left alone, and the veil follows the pointer from picture to picture.
+    void veilFollowsThePointer()
+    {
+        const QDir dir(m_dir.path());
+        QStringList steps{
+            "--settings", WriteSettingsFile(m_dir.path(), {}), "LightSwitchTool", "--set", "淘宝店铺950单选框=1",
+            "--set",      "开关颜色透明度编辑框=0.5"};
+        for (int n = 1; n <= 6; ++n)
+            steps << "--set" << QString("开关图片地址编辑框%1=%2").arg(n).arg(pictureFile(dir, n)) << "--set"
+                  << QString("开关链接地址编辑框%1=https://shop.example/%1").arg(n);
+        steps << "--click"
+              << "点击生成开头灯按钮1"
+              << "--click"
+              << "点击生成开头灯按钮1";
+        const CliResult run = RunCli(steps);
+        const QStringList codes = run.clipboardHistory();
+        QCOMPARE(codes.size(), qsizetype(2));
+
+        QString page = QString::fromUtf8(pageHead);
+        for (const QString &code : codes)
+            page += QString("<div style=\"width:950px;margin:0 auto 40px;\">%1</div>").arg(code);
+        page += QString::fromUtf8(pageTail);
+        const QString pagePath = dir.filePath("light-switch.html");
+        QFile file(pagePath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(page.toUtf8());
+        file.close();
+
+        QWebEngineView view;
+        view.resize(1000, 1100);
+        view.show();
+        bool loaded = false;
+        connect(&view, &QWebEngineView::loadFinished, this, [&](bool) { loaded = true; });
+        view.load(QUrl::fromLocalFile(pagePath));
+        QTRY_VERIFY_WITH_TIMEOUT(loaded, 30000);
+
+        const QJsonObject report = QJsonDocument::fromJson(runJavaScript(view, "kelvaneReport()").toUtf8()).object();
+        const QJsonArray popups = report["popups"].toArray();
+        QCOMPARE(popups.size(), 12);
+        for (const QJsonValue &popup : popups) {
+            // Each veil answers exactly one picture of one block.
+            QCOMPARE(popup["triggers"].toInt(), 1);
+            QCOMPARE(popup["anchors"].toInt(), 1);
+            QCOMPARE(popup["type"].toString(), QString("mouse"));
+        }
+        const QJsonArray pictures = report["pictures"].toArray();
+        QCOMPARE(pictures.size(), 12);
+        auto centre = [&](int index) {
+            const QJsonObject r = pictures[index].toObject();
+            return QPoint(int(r["x"].toDouble() + r["width"].toDouble() / 2),
+                          int(r["y"].toDouble() + r["height"].toDouble() / 2));
+        };
+        auto corner = [&](int index) {  // just inside the top-left corner: the veil covers the whole picture
+            const QJsonObject r = pictures[index].toObject();
+            return QPoint(int(r["x"].toDouble()) + 1, int(r["y"].toDouble()) + 1);
+        };
+        // The page as painted once every picture shows as expected: lit is the pointed one (-1: none).
+        auto expectPainted = [&](int lit) {
+            QImage image;
+            auto matches = [&] {
+                image = view.grab().toImage();
+                for (int k = 0; k < 12; ++k) {
+                    const bool veiled = lit >= 0 && k != lit && k / 6 == lit / 6;
+                    for (const QPoint point : {centre(k), corner(k)}) {
+                        if (!image.valid(point) || !paintedAs(image.pixelColor(point), pictureColours[k % 6], veiled))
+                            return false;
+                    }
+                }
+                return true;
+            };
+            QTRY_VERIFY2_WITH_TIMEOUT(matches(), qPrintable(QString("pointed picture %1").arg(lit)), 30000);
+        };
+
+        expectPainted(-1);
+        for (const int pointed : {1, 4, 9, 0}) {
+            // The pointer reaches the picture through a veil that may lie over it.
+            const QPoint at = centre(pointed);
+            QCOMPARE(runJavaScript(view, QString("kelvanePoint(%1, %2)").arg(at.x()).arg(at.y())), QString("IMG"));
+            expectPainted(pointed);
+        }
+        runJavaScript(view, "kelvanePoint(2, 1090)");
+        expectPainted(-1);
+    }
+};
+
+// Under AddressSanitizer: QtWebEngine's own Chromium frees some objects with a size that differs from the one
+// they were made with, inside the library; that is none of this program's doing.
+extern "C" const char *__asan_default_options() { return "new_delete_type_mismatch=0"; }
+
+QTEST_MAIN(LightSwitchRenderTest)
+#include "LightSwitchRenderTest.moc"
