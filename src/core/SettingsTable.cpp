@@ -93,6 +93,9 @@ std::span<const SettingDefinition *const> AllSettings()
         &VideoSampleUrl,
         &SliceUploadHelpUrl,
         &ImageMoveTutorialUrl,
+        &HoverViewSamplePictures,
+        &HoverViewSampleUrl,
+        &QrPopupSampleUrl,
     };
     return all;
 }

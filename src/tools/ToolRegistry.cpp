@@ -28,6 +28,10 @@
 #include "effects/fullwidth/ImageTextScrollTool.h"
 #include "effects/fullwidth/LayeredFixedBackgroundTool.h"
 #include "effects/fullwidth/TransparentScrollTool.h"
+#include "effects/popups/HoverViewSwitchTool.h"
+#include "effects/popups/PopupLayerTool.h"
+#include "effects/popups/QrPopupModuleTool.h"
+#include "effects/popups/SearchBoxTool.h"
 #include "navigation/DropdownNavTool.h"
 #include "navigation/SystemNavCssTool.h"
 #include "links/AnchorIdTool.h"
@@ -101,6 +105,10 @@ std::span<const ToolEntry> AllTools()
         {"ShopBackgroundExtractor", &make<ShopBackgroundExtractor>},
         {"DetailSliceUploadTool", &make<DetailSliceUploadTool>},
         {"ImageMoveConverter", &make<ImageMoveConverter>},
+        {"PopupLayerTool", &make<PopupLayerTool>},
+        {"HoverViewSwitchTool", &make<HoverViewSwitchTool>},
+        {"SearchBoxTool", &make<SearchBoxTool>},
+        {"QrPopupModuleTool", &make<QrPopupModuleTool>},
     };
     return tools;
 }
