@@ -58,7 +58,9 @@ PopupLayerTool::PopupLayerTool()
     place->addWidget(m_offsetXLabel, 2, 1);
     place->addWidget(m_offsetYLabel, 2, 2);
 
+    m_content->setMinimumHeight(40);
     auto *layout = new QVBoxLayout(this);
+    layout->setSpacing(3);
     layout->addWidget(form::group(QStringLiteral("触点设置"), trigger));
     layout->addWidget(form::group(QStringLiteral("弹出位置"), place));
     layout->addWidget(

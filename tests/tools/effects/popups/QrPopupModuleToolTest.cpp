@@ -204,7 +204,7 @@ private Q_SLOTS:
         QStringList classes;
         const QString numbered = NumberedClasses(code, prefix, &classes);
         QCOMPARE(classes.size(), 3);
-        for (const QString &word : {"宝贝ID", "宝贝图片", "弹出层class", "价格"})
+        for (const char *word : {"宝贝ID", "宝贝图片", "弹出层class", "价格"})
             QVERIFY2(!code.contains(QString::fromUtf8(word)), word);
         for (int n = 1; n <= 3; ++n) {
             const QString cls = QStringLiteral("CLASS%1").arg(n);
