@@ -84,9 +84,14 @@ SearchBoxTool::SearchBoxTool()
 
     for (QGridLayout *grid : {whole, input, button}) {
         grid->setVerticalSpacing(3);
-        grid->setHorizontalSpacing(3);
+        grid->setHorizontalSpacing(2);
+        grid->setContentsMargins(3, 3, 3, 3);
     }
+    // The narrow window: the font list no wider than its longest name, the frame's margins slim.
+    m_font->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_font->setMinimumContentsLength(4);
     auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
     layout->setSpacing(4);
     layout->addWidget(form::group(QStringLiteral("搜索框整体设置"), whole));
     layout->addWidget(form::group(QStringLiteral("输入框设置"), input));
@@ -106,6 +111,8 @@ SearchBoxTool::SearchBoxTool()
     connect(m_preview, &FetchedPicturePreview::activeChanged, this, &SearchBoxTool::setBusy);
     connect(generate, &QPushButton::clicked, this, &SearchBoxTool::generate);
     connect(reset, &QPushButton::clicked, this, &SearchBoxTool::reset);
+    for (QLineEdit *box : findChildren<QLineEdit *>())
+        box->setMinimumWidth(24);
     setFirstFocus(m_overallWidth);
 }
 
