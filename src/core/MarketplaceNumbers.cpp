@@ -19,4 +19,14 @@ QString NumberInPage(const PageFetcher &fetchPage, const QString &url, const QSt
     return NumberBetween(fetchPage(url), before, after);
 }
 
+QString ItemIdInPage(const PageFetcher &fetchPage, const QString &itemUrl)
+{
+    return NumberInPage(fetchPage, itemUrl, QStringLiteral("itemId:\""), QStringLiteral("\",sellerId"));
+}
+
+QString ShopNumberInPage(const PageFetcher &fetchPage, const QString &shopUrl)
+{
+    return NumberInPage(fetchPage, shopUrl, QStringLiteral("shopId="), QStringLiteral(";"));
+}
+
 }  // namespace kelvane

@@ -14,4 +14,11 @@ QString NumberBetween(const QString &page, const QString &before, const QString 
 // The same for the page at the address, fetched by fetchPage.
 QString NumberInPage(const PageFetcher &fetchPage, const QString &url, const QString &before, const QString &after);
 
+// The item id of an item page, between "itemId:\"" and "\",sellerId" (the page's own data); empty when the
+// page cannot be had or gives no id of digits.
+QString ItemIdInPage(const PageFetcher &fetchPage, const QString &itemUrl);
+
+// The shop number of a shop page, between "shopId=" and ";"; empty as above.
+QString ShopNumberInPage(const PageFetcher &fetchPage, const QString &shopUrl);
+
 }  // namespace kelvane

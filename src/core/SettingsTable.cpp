@@ -97,6 +97,9 @@ std::span<const SettingDefinition *const> AllSettings()
         &GroupBuySampleItemLink,
         &GroupBuyRealExampleUrl,
         &GroupBuyFakeExampleUrl,
+        &HoverViewSamplePictures,
+        &HoverViewSampleUrl,
+        &QrPopupSampleUrl,
     };
     return all;
 }

@@ -255,6 +255,16 @@ inline constexpr TextSetting GroupBuyFakeExampleUrl{
     {"GroupBuyFakeExampleUrl", "",
      "Example picture of the fake countdown (\"点击查看示例-伪倒计时\"); empty: not set."}};
 
+inline constexpr TextSetting HoverViewSamplePictures{
+    {"HoverViewSamplePictures", "https://img.example.com/kelvane/view-1.jpg https://img.example.com/kelvane/view-2.jpg https://img.example.com/kelvane/view-3.jpg https://img.example.com/kelvane/view-4.jpg https://img.example.com/kelvane/view-5.jpg https://img.example.com/kelvane/view-6.jpg https://img.example.com/kelvane/view-7.jpg",
+     "The seven angle pictures the hover-view window opens with, separated by blanks."}};
+inline constexpr TextSetting HoverViewSampleUrl{
+    {"HoverViewSampleUrl", "",
+     "Sample animation of the hover view, opened by \"点击查看效果\"; empty: not set."}};
+inline constexpr TextSetting QrPopupSampleUrl{
+    {"QrPopupSampleUrl", "",
+     "Sample animation of the QR pop-up module, opened by \"查看预览效果\"; empty: not set."}};
+
 }  // namespace setting
 
 // The whole table, in the order of settings.example.conf.

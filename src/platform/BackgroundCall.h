@@ -17,15 +17,18 @@ class BackgroundCall final : public QObject {
 
 public:
     static void start(QObject *parent, std::function<QString()> work, std::function<void(const QString &)> done);
+    // The same for work that gives bytes (a picture, say).
+    static void startBytes(QObject *parent, std::function<QByteArray()> work,
+                           std::function<void(const QByteArray &)> done);
     ~BackgroundCall() override;
 
 private:
-    BackgroundCall(QObject *parent, std::function<QString()> work, std::function<void(const QString &)> done);
+    // work runs on the thread and keeps its result; done hands it over on the UI thread.
+    BackgroundCall(QObject *parent, std::function<void()> work, std::function<void()> done);
 
     std::stop_source m_stop;
     QThread *m_thread = nullptr;
-    QString m_result;
-    std::function<void(const QString &)> m_done;
+    std::function<void()> m_done;
 };
 
 }  // namespace kelvane

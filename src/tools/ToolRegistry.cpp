@@ -28,6 +28,10 @@
 #include "effects/fullwidth/ImageTextScrollTool.h"
 #include "effects/fullwidth/LayeredFixedBackgroundTool.h"
 #include "effects/fullwidth/TransparentScrollTool.h"
+#include "effects/popups/HoverViewSwitchTool.h"
+#include "effects/popups/PopupLayerTool.h"
+#include "effects/popups/QrPopupModuleTool.h"
+#include "effects/popups/SearchBoxTool.h"
 #include "navigation/DropdownNavTool.h"
 #include "navigation/LightSwitchTool.h"
 #include "navigation/SystemNavCssTool.h"
@@ -105,6 +109,10 @@ std::span<const ToolEntry> AllTools()
         {"ImageMoveConverter", &make<ImageMoveConverter>},
         {"GroupBuyModuleTool", &make<GroupBuyModuleTool>},
         {"LightSwitchTool", &make<LightSwitchTool>},
+        {"PopupLayerTool", &make<PopupLayerTool>},
+        {"HoverViewSwitchTool", &make<HoverViewSwitchTool>},
+        {"SearchBoxTool", &make<SearchBoxTool>},
+        {"QrPopupModuleTool", &make<QrPopupModuleTool>},
     };
     return tools;
 }

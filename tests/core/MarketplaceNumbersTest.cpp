@@ -51,6 +51,42 @@ private Q_SLOTS:
         QCOMPARE(NumberInPage(fetch, "http://127.0.0.1/shop", "userId=", "\""), QString("93612345"));
         QCOMPARE(asked, QStringList{"http://127.0.0.1/shop"});
     }
+
+    // The two ids the generators read from marketplace pages, each by its own markers.
+    void idsByTheirMarkers_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("itemId");
+        QTest::addColumn<QString>("shopNumber");
+        QTest::newRow("item page data")
+            << "var g_config={itemId:\"520123456789\",sellerId:\"93612345\",shopId=57301234;"
+            << "520123456789"
+            << "57301234";
+        QTest::newRow("marker case ignored") << "ITEMID:\"42\",SELLERID; SHOPID=7;"
+                                             << "42"
+                                             << "7";
+        QTest::newRow("item id not closed by sellerId") << "itemId:\"42\",shopId=7"
+                                                        << ""
+                                                        << "";
+        QTest::newRow("a captcha page") << "<html>请输入验证码</html>"
+                                        << ""
+                                        << "";
+        QTest::newRow("letters in the item id") << "itemId:\"52x\",sellerId shopId=5a;"
+                                                << ""
+                                                << "";
+        QTest::newRow("no page") << ""
+                                 << ""
+                                 << "";
+    }
+    void idsByTheirMarkers()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, itemId);
+        QFETCH(QString, shopNumber);
+        const PageFetcher fetch = [&page](const QString &) { return page; };
+        QCOMPARE(ItemIdInPage(fetch, "http://127.0.0.1/item"), itemId);
+        QCOMPARE(ShopNumberInPage(fetch, "http://127.0.0.1/shop"), shopNumber);
+    }
 };
 
 QTEST_APPLESS_MAIN(MarketplaceNumbersTest)

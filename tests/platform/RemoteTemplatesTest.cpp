@@ -176,6 +176,12 @@ const PackFile packFiles[] = {
     {"ruanjian/2.2/tb_kaiguandeng950.txt", lightSwitchPlaceholders(true)},
     {"ruanjian/1.9/tm_kaiguandeng990.txt", lightSwitchPlaceholders(false)},
     {"ruanjian/1.9/tm_kaiguandeng790.txt", lightSwitchPlaceholders(false)},
+    {"ruanjian/2.2/shuhuashitu180.txt",
+     {"kelvane_shitu", "视图宽度", "视图高度", "总链接", "偏移值", "触点宽度", "图片地址1", "图片地址2", "图片地址3",
+      "图片地址4", "图片地址5", "图片地址6", "图片地址7"}},
+    {"ruanjian/2.2/2weima_shuhuatanchu.txt",
+     {"宝贝ID1", "宝贝图片1", "弹出层class1", "价格1", "宝贝ID2", "宝贝图片2", "弹出层class2", "价格2", "宝贝ID3",
+      "宝贝图片3", "弹出层class3", "价格3"}},
 };
 
 const QString sourcePack = QStringLiteral(KELVANE_SOURCE_DIR "/templates");

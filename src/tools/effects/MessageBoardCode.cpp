@@ -27,7 +27,7 @@ ShopNumbers NumbersFromShopPage(const QString &shopLink, const PageFetcher &fetc
 {
     ShopNumbers numbers;
     numbers.userId = NumberInPage(fetchPage, shopLink, QStringLiteral("userId="), QStringLiteral("\""));
-    numbers.shopId = NumberInPage(fetchPage, shopLink, QStringLiteral("shopId="), QStringLiteral(";"));
+    numbers.shopId = ShopNumberInPage(fetchPage, shopLink);
     return numbers;
 }
 

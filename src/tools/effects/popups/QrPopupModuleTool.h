@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/Generation.h"
+#include "toolkit/ToolWindow.h"
+
+#include <QList>
+
+class QLineEdit;
+
+namespace kelvane {
+
+// Three items of a 990-pixel Tmall module, each popping up its QR code under the pointer.
+class QrPopupModuleTool final : public ToolWindow {
+    Q_OBJECT
+
+public:
+    QrPopupModuleTool();
+
+private:
+    void generate();
+
+    QList<QLineEdit *> m_pictures;
+    QList<QLineEdit *> m_links;
+    QList<QLineEdit *> m_prices;
+    TemplateFetcher m_fetch;
+};
+
+}  // namespace kelvane

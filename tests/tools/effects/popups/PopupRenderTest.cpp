@@ -1,0 +1,282 @@
+#include "PopupRuns.h"
+#include "core/TextCodec.h"
+#include "support/LoopbackServer.h"
+
+#include <QColor>
+#include <QDir>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWebEngineView>
+
+using namespace kelvane;
+using namespace kelvane::testing;
+
+namespace {
+
+const char *const colours[] = {"#3a7bd5", "#e67e22", "#27ae60", "#8e44ad", "#c0392b", "#16a085", "#f1c40f"};
+
+// Stand-ins for what the marketplace's page brings: its classes with a position of their own (and padding,
+// border, size and place that the code must override), and a small widget runtime: Tabs shows the panel whose
+// trigger the pointer is over, Popup shows its block centred on its node while the pointer is on the trigger.
+// Both belong to this test page only.
+const char *const pageHead = R"(<!DOCTYPE html><html><head><meta charset="utf-8"><style>
+body{margin:0;background:#eeeeee;}
+.footer-more-trigger,.sn-simple-logo{position:absolute;left:7px;top:9px;width:88px;height:20px;padding:5px;
+border:3px solid #00ff00;}
+</style></head><body><div style="position:relative;width:990px;margin:0 auto;">)";
+
+const char *const pageTail = R"(</div><script>
+function kelvaneConfig(widget) {
+  return JSON.parse(widget.getAttribute('data-widget-config').replace(/'/g, '"'));
+}
+window.kelvaneTabs = [];
+window.kelvanePopups = [];
+document.querySelectorAll('.J_TWidget').forEach(function (widget) {
+  var config = kelvaneConfig(widget);
+  var type = widget.getAttribute('data-widget-type');
+  if (type === 'Tabs') {
+    var tabs = { nav: widget.querySelector('.' + config.navCls), content: widget.querySelector('.' + config.contentCls),
+                 current: 0 };
+    tabs.triggers = Array.from(tabs.nav.children);
+    tabs.panels = Array.from(tabs.content.children);
+    tabs.show = function (k) {
+      tabs.current = k;
+      tabs.panels.forEach(function (panel, i) { panel.style.display = i === k ? 'block' : 'none'; });
+    };
+    tabs.triggers.forEach(function (trigger, k) {
+      trigger.addEventListener(config.triggerType === 'mouse' ? 'mouseover' : 'click', function () { tabs.show(k); });
+    });
+    tabs.show(0);
+    window.kelvaneTabs.push(tabs);
+  } else if (type === 'Popup') {
+    var popup = { widget: widget, config: config, triggers: Array.from(document.querySelectorAll(config.trigger)) };
+    document.body.appendChild(widget);
+    popup.show = function () {
+      var node = document.querySelector(config.align.node).getBoundingClientRect();
+      widget.style.display = 'block';
+      widget.style.position = 'absolute';
+      var own = widget.getBoundingClientRect();
+      widget.style.left = (node.x + node.width / 2 - own.width / 2 + config.align.offset[0] + window.scrollX) + 'px';
+      widget.style.top = (node.y + node.height / 2 - own.height / 2 + config.align.offset[1] + window.scrollY) + 'px';
+    };
+    popup.triggers.forEach(function (trigger) {
+      if (config.triggerType !== 'mouse')
+        return;
+      trigger.addEventListener('mouseenter', popup.show);
+      trigger.addEventListener('mouseleave', function () { widget.style.display = 'none'; });
+    });
+    window.kelvanePopups.push(popup);
+  }
+});
+// The pointer moves onto the point: what lies on top there gets the events a mouse gives.
+var kelvaneUnder = null;
+function kelvanePoint(x, y) {
+  var hit = document.elementFromPoint(x, y);
+  var leaving = [];
+  for (var e = kelvaneUnder; e; e = e.parentElement) leaving.push(e);
+  var entering = [];
+  for (var e = hit; e; e = e.parentElement) entering.push(e);
+  leaving.filter(function (e) { return entering.indexOf(e) < 0; }).forEach(function (e) {
+    e.dispatchEvent(new MouseEvent('mouseleave', { bubbles: false }));
+  });
+  entering.filter(function (e) { return leaving.indexOf(e) < 0; }).reverse().forEach(function (e) {
+    e.dispatchEvent(new MouseEvent('mouseenter', { bubbles: false }));
+  });
+  hit.dispatchEvent(new MouseEvent('mouseover', { bubbles: true }));
+  kelvaneUnder = hit;
+  return 'ok';
+}
+function kelvaneRect(element) {
+  var r = element.getBoundingClientRect();
+  return { x: r.x, y: r.y, width: r.width, height: r.height };
+}
+function kelvaneReport() {
+  return JSON.stringify({
+    tabs: window.kelvaneTabs.map(function (t) { return { current: t.current, triggers: t.triggers.map(kelvaneRect) }; }),
+    popups: window.kelvanePopups.map(function (p) {
+      return { shown: getComputedStyle(p.widget).display !== 'none', rect: kelvaneRect(p.widget),
+               triggers: p.triggers.map(kelvaneRect), qr: p.widget.querySelector('img').getAttribute('src') };
+    })
+  });
+}
+</script></body></html>)";
+
+QString pictureFile(const QDir &dir, const QString &name, int width, int height, const char *colour)
+{
+    QFile file(dir.filePath(name + ".svg"));
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(QString("<svg xmlns='http://www.w3.org/2000/svg' width='%1' height='%2'><rect width='%1' "
+                           "height='%2' fill='%3'/></svg>")
+                       .arg(width)
+                       .arg(height)
+                       .arg(QString::fromLatin1(colour))
+                       .toUtf8());
+    }
+    return QUrl::fromLocalFile(file.fileName()).toString();
+}
+
+bool sameColour(QColor seen, const QString &expected)
+{
+    const QColor want(expected);
+    return qAbs(seen.red() - want.red()) <= 4 && qAbs(seen.green() - want.green()) <= 4 &&
+           qAbs(seen.blue() - want.blue()) <= 4;
+}
+
+QPoint centre(const QJsonObject &rect)
+{
+    return {int(rect["x"].toDouble() + rect["width"].toDouble() / 2),
+            int(rect["y"].toDouble() + rect["height"].toDouble() / 2)};
+}
+
+}  // namespace
+
+class PopupRenderTest final : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    LoopbackServer m_server;
+
+    QString runJavaScript(QWebEngineView &view, const QString &script)
+    {
+        QString result;
+        bool done = false;
+        view.page()->runJavaScript(script, [&](const QVariant &value) {
+            result = value.toString();
+            done = true;
+        });
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(done, 30000); }();
+        return result;
+    }
+
+    // The code in the test page, loaded in a browser box.
+    bool load(QWebEngineView &view, const QString &code, const QString &name)
+    {
+        QFile file(m_dir.filePath(name + ".html"));
+        if (!file.open(QIODevice::WriteOnly))
+            return false;
+        file.write((QString::fromUtf8(pageHead) + code + QString::fromUtf8(pageTail)).toUtf8());
+        file.close();
+        view.resize(1100, 900);
+        view.show();
+        bool loaded = false;
+        connect(&view, &QWebEngineView::loadFinished, this, [&](bool) { loaded = true; });
+        view.load(QUrl::fromLocalFile(file.fileName()));
+        QTest::qWaitFor([&] { return loaded; }, 30000);
+        return loaded;
+    }
+
+    QJsonObject report(QWebEngineView &view)
+    {
+        return QJsonDocument::fromJson(runJavaScript(view, "kelvaneReport()").toUtf8()).object();
+    }
+
+    bool painted(QWebEngineView &view, QPoint probe, const char *colour)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                const QImage image = view.grab().toImage();
+                return image.valid(probe) && sameColour(image.pixelColor(probe), QString::fromLatin1(colour));
+            },
+            30000);
+    }
+
+private Q_SLOTS:
+    // The pointer sliding across the view shows each angle in turn, under the stripe it is over.
+    void hoverViewTurnsWithThePointer()
+    {
+        const QDir dir(m_dir.path());
+        QStringList steps{"--set", "视图宽度组合框=950", "--set", "视图高度编辑框=300"};
+        for (int n = 1; n <= 7; ++n)
+            steps << "--set"
+                  << QStringLiteral("角度图片地址编辑框%1=").arg(n) +
+                         pictureFile(dir, QStringLiteral("angle%1").arg(n), 950, 300, colours[n - 1]);
+        const CliResult run =
+            RunCli(QStringList{"HoverViewSwitchTool"} + steps + QStringList{"--click", "点击生成鼠滑旋转视图按钮"});
+        QCOMPARE(run.clipboardHistory().size(), 1);
+
+        QWebEngineView view;
+        QVERIFY(load(view, run.clipboard(), "hover"));
+        const QJsonArray stripes = report(view)["tabs"].toArray()[0].toObject()["triggers"].toArray();
+        QCOMPARE(stripes.size(), 7);
+        for (int k = 0; k < 7; ++k) {
+            const QJsonObject stripe = stripes[k].toObject();
+            QCOMPARE(stripe["width"].toDouble(), 135.0);
+            QCOMPARE(stripe["height"].toDouble(), 300.0);
+            if (k > 0)
+                QCOMPARE(stripe["x"].toDouble(), stripes[k - 1].toObject()["x"].toDouble() + 135);
+        }
+        for (int k : {3, 6, 0}) {
+            const QPoint point = centre(stripes[k].toObject());
+            runJavaScript(view, QStringLiteral("kelvanePoint(%1, %2)").arg(point.x()).arg(point.y()));
+            QCOMPARE(report(view)["tabs"].toArray()[0].toObject()["current"].toInt(), k);
+            // The stripes are transparent: the angle's picture shows through them.
+            QVERIFY2(painted(view, point, colours[k]), qPrintable(QString::number(k)));
+        }
+    }
+
+    // The pointer on an item pops up that item's QR code over it, and only that one.
+    void qrModulePopsUpTheItemUnderThePointer()
+    {
+        const QList<QPair<QByteArray, QByteArray>> gbk{{"Content-Type", "text/html; charset=gbk"}};
+        const QDir dir(m_dir.path());
+        QStringList steps;
+        for (int n = 1; n <= 3; ++n) {
+            const QByteArray path = "/item/" + QByteArray::number(n) + ".htm";
+            m_server.setRoute(
+                path,
+                {200,
+                 EncodeGbk(QStringLiteral("<script>var g={itemId:\"52000000000%1\",sellerId:\"1\"};</script>").arg(n)),
+                 gbk});
+            steps << "--set"
+                  << QStringLiteral("宝贝图片编辑框%1=").arg(n) +
+                         pictureFile(dir, QStringLiteral("item%1").arg(n), 320, 480, colours[n - 1])
+                  << "--set" << QStringLiteral("宝贝地址编辑框%1=").arg(n) + m_server.url(QString::fromLatin1(path))
+                  << "--set" << QStringLiteral("宝贝价格编辑框%1=%19.9").arg(n);
+        }
+        const CliResult run =
+            RunCli(QStringList{"QrPopupModuleTool"} + steps + QStringList{"--click", "鼠滑弹出二维码生成按钮"});
+        QCOMPARE(run.clipboardHistory().size(), 1);
+        // The page never reaches the marketplace: the QR pictures are drawn locally, one colour for all.
+        QString code = run.clipboard();
+        code.replace(QRegularExpression("https://[^\"]*item_id=[^\"]*"), pictureFile(dir, "qr", 180, 180, "#000000"));
+
+        QWebEngineView view;
+        QVERIFY(load(view, code, "qr"));
+        QJsonArray popups = report(view)["popups"].toArray();
+        QCOMPARE(popups.size(), 3);
+        for (int n = 1; n <= 3; ++n) {
+            const QJsonObject trigger = popups[n - 1].toObject()["triggers"].toArray()[0].toObject();
+            QCOMPARE(popups[n - 1].toObject()["triggers"].toArray().size(), 1);
+            QCOMPARE(trigger["width"].toDouble(), 320.0);
+            QCOMPARE(trigger["height"].toDouble(), 480.0);
+            QVERIFY(!popups[n - 1].toObject()["shown"].toBool());
+        }
+        for (int n : {2, 1, 3}) {
+            const QJsonObject trigger = popups[n - 1].toObject()["triggers"].toArray()[0].toObject();
+            // Towards the top of the picture, away from the price bar and the centred pop-up.
+            const QPoint point(centre(trigger).x(), int(trigger["y"].toDouble()) + 20);
+            QVERIFY2(painted(view, point, colours[n - 1]), qPrintable(QString::number(n)));
+            runJavaScript(view, QStringLiteral("kelvanePoint(%1, %2)").arg(point.x()).arg(point.y()));
+            popups = report(view)["popups"].toArray();
+            for (int m = 1; m <= 3; ++m)
+                QCOMPARE(popups[m - 1].toObject()["shown"].toBool(), m == n);
+            // The pop-up lies over its own item, its QR code painted there.
+            const QJsonObject shown = popups[n - 1].toObject()["rect"].toObject();
+            QVERIFY(qAbs(centre(shown).x() - centre(trigger).x()) <= 1);
+            QVERIFY2(painted(view, centre(shown), "#000000"), qPrintable(QString::number(n)));
+        }
+    }
+};
+
+// Under AddressSanitizer: QtWebEngine's own Chromium frees some objects with a size that differs from the one
+// they were made with, inside the library; that is none of this program's doing.
+extern "C" const char *__asan_default_options() { return "new_delete_type_mismatch=0"; }
+
+QTEST_MAIN(PopupRenderTest)
+#include "PopupRenderTest.moc"
