@@ -103,8 +103,9 @@ private Q_SLOTS:
         QFETCH(QString, error);
         const Ran ran = runWithoutDisplay(program, arguments);
         QCOMPARE(ran.exitCode, exitCode);
-        QVERIFY2(ran.output.startsWith(output), qPrintable(ran.output));
-        QVERIFY2(ran.error.startsWith(error), qPrintable(ran.error));
+        // (A null text starts with nothing, not even "".)
+        QVERIFY2(output.isEmpty() || ran.output.startsWith(output), qPrintable(ran.output));
+        QVERIFY2(error.isEmpty() || ran.error.startsWith(error), qPrintable(ran.error));
         if (error.isEmpty())
             QVERIFY2(ran.error.isEmpty(), qPrintable(ran.error));
     }

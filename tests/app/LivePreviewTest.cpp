@@ -105,10 +105,10 @@ private Q_SLOTS:
     void thePreviewFollowsTheGeneratedCode()
     {
         const CliResult shown =
-            run(generate("<b>第一版</b>") + QStringList{"--click", "预览效果按钮", "--pause", "4000", "--dump", box} +
+            run(generate("<b>第一版</b>") + QStringList{"--click", "预览效果按钮", "--pause", "4000"} +
                 generate("<b>第二版</b>") +
-                QStringList{"--pause", "3000", "--dump", "预览浏览框", "--set", "预览宽度选择框=1920", "--pause",
-                            "3000", "--dump", "预览宽度选择框", "--dump", "预览说明标签"});
+                QStringList{"--pause", "3000", "--set", "预览宽度选择框=1920", "--pause", "3000", "--dump", box,
+                            "--dump", "预览宽度选择框", "--dump", "预览说明标签"});
         QVERIFY2(shown.exitCode == 0, qPrintable(shown.errorOutput));
         QCOMPARE(shown.report.value("windows").toArray().toVariantList(), QVariantList{"预览效果"});
         const QString page = shown.control(box).value("text").toString();

@@ -113,7 +113,8 @@ private Q_SLOTS:
         const CliResult typed =
             run(settings, set(key, value) + QStringList{"--dump", key + "提示标签", "--dump", "保存设置按钮"});
         QVERIFY2(typed.exitCode == 0, qPrintable(typed.errorOutput));
-        QCOMPARE(typed.control(key + "提示标签").value("visible").toBool(), !accepted);
+        // The problem is said under the field (its page may not be the open one).
+        QCOMPARE(typed.control(key + "提示标签").value("text").toString().isEmpty(), accepted);
         QCOMPARE(typed.control("保存设置按钮").value("enabled").toBool(), accepted);
         QFile file(settings);
         QVERIFY(file.open(QIODevice::ReadOnly));
