@@ -3,6 +3,7 @@
 #include "HelpWindow.h"
 #include "MainWindow.h"
 #include "NewVersionWindow.h"
+#include "SettingsWindow.h"
 
 namespace kelvane {
 
@@ -14,6 +15,8 @@ QWidget *CreateAppWindow(const QString &name)
         return new HelpWindow;
     if (name == QLatin1String("NewVersionWindow"))
         return new NewVersionWindow;
+    if (name == QLatin1String("SettingsWindow"))
+        return new SettingsWindow;
     return nullptr;
 }
 

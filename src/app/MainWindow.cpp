@@ -5,6 +5,7 @@
 #include "MainWindowLook.h"
 #include "NewVersionWindow.h"
 #include "ProgramMenu.h"
+#include "SettingsWindow.h"
 #include "StartupChecks.h"
 #include "StartupTrace.h"
 #include "core/Settings.h"
@@ -91,6 +92,7 @@ MainWindow::MainWindow(bool startupOnFirstShow)
     StartupTrace::Mark("main window: built");
     connect(m_menu, &ProgramMenu::shareRequested, this, &MainWindow::openShare);
     connect(m_menu, &ProgramMenu::helpRequested, this, &MainWindow::openHelp);
+    connect(m_menu, &ProgramMenu::settingsRequested, this, &MainWindow::openSettings);
     connect(m_menu, &ProgramMenu::siteRequested, this, &MainWindow::openSite);
     connect(m_menu, &ProgramMenu::showRequested, this, &MainWindow::showCentred);
     connect(m_menu, &ProgramMenu::hideRequested, this, &MainWindow::hideToTray);
@@ -386,6 +388,20 @@ void MainWindow::openHelp()
     auto *help = new HelpWindow;
     m_help = help;
     help->show();
+}
+
+void MainWindow::openSettings()
+{
+    // One settings window at a time: two would overwrite each other's file.
+    if (m_settings) {
+        m_settings->show();
+        m_settings->raise();
+        m_settings->activateWindow();
+        return;
+    }
+    auto *settings = new SettingsWindow;
+    m_settings = settings;
+    settings->show();
 }
 
 void MainWindow::showCentred()

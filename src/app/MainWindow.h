@@ -64,6 +64,7 @@ private:
     void openTool(const QString &name);
     void openShare(ShareService service);
     void openHelp();
+    void openSettings();
     void toggleVisible();
     void endProgram();
 
@@ -93,6 +94,7 @@ private:
     QWidget *m_statistics = nullptr;
     QHash<QString, QPointer<ToolWindow>> m_openTools;
     QPointer<QWidget> m_help;
+    QPointer<QWidget> m_settings;
 };
 
 }  // namespace kelvane

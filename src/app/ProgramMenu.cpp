@@ -20,6 +20,9 @@ ProgramMenu::ProgramMenu(QWidget *parent)
                          [this, service = service] { Q_EMIT shareRequested(service); });
     }
     addAction(look::MenuIcon(Pictogram::Help), QStringLiteral("软件帮助"), this, &ProgramMenu::helpRequested);
+    QAction *settings =
+        addAction(look::MenuIcon(Pictogram::Tools), QStringLiteral("软件设置"), this, &ProgramMenu::settingsRequested);
+    settings->setObjectName(QStringLiteral("软件设置菜单项"));
     addAction(look::MenuIcon(Pictogram::Globe), QStringLiteral("访问官网"), this, &ProgramMenu::siteRequested);
     addAction(look::MenuIcon(Pictogram::Show), QStringLiteral("显示软件"), this, &ProgramMenu::showRequested);
     addAction(look::MenuIcon(Pictogram::Hide), QStringLiteral("隐藏软件"), this, &ProgramMenu::hideRequested);

@@ -16,6 +16,7 @@ public:
 Q_SIGNALS:
     void shareRequested(ShareService service);
     void helpRequested();
+    void settingsRequested();
     void siteRequested();
     void showRequested();
     void hideRequested();

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QLoggingCategory>
 #include <QTranslator>
 
 namespace kelvane {
@@ -13,6 +14,7 @@ void SetUpProgram(QApplication &app)
 {
     QApplication::setApplicationName(QStringLiteral("kelvane"));
     QApplication::setOrganizationName(QStringLiteral("kelvane"));
+    QApplication::setApplicationVersion(QStringLiteral(KELVANE_VERSION));
     // No display name: the platform would append it to every window title, and titles are the captions.
 
     // The program speaks Chinese whatever the desktop's language, so its questions ("请点击‘确定’") match the
@@ -23,6 +25,20 @@ void SetUpProgram(QApplication &app)
         QCoreApplication::installTranslator(translator);
 
     LoadSkin(app);
+    QuietWebEngine();
+}
+
+void QuietWebEngine()
+{
+    // The web engine's start-up report (GL and surface types) and the preview pages' console lines are for the
+    // engine's developers, not a seller's terminal. QT_LOGGING_RULES and QTWEBENGINE_CHROMIUM_FLAGS, when the
+    // caller sets them, still win.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false\n"
+                                                    "qt.webenginecontext.debug=false\n"
+                                                    "js.info=false\n"
+                                                    "js.warning=false\n"));
+    if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--log-level=3");
 }
 
 }  // namespace kelvane

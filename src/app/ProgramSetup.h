@@ -8,4 +8,7 @@ namespace kelvane {
 // texts for standard buttons and dialogs, and the skin. The driver shows exactly what a user sees.
 void SetUpProgram(QApplication &app);
 
+// Keeps the web engine's diagnostics out of a normal run's terminal; part of SetUpProgram.
+void QuietWebEngine();
+
 }  // namespace kelvane

@@ -1,3 +1,4 @@
+#include "CommandLine.h"
 #include "MainWindow.h"
 #include "ProgramHooks.h"
 #include "ProgramSetup.h"
@@ -5,9 +6,20 @@
 #include "core/Settings.h"
 
 #include <QApplication>
+#include <cstdio>
 
 int main(int argc, char *argv[])
 {
+    // --help, --version and bad arguments are answered before the application exists: they need no display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    if (const auto answer = kelvane::AnswerCommandLine(arguments)) {
+        std::fputs(answer->output.toUtf8().constData(), stdout);
+        std::fputs(answer->error.toUtf8().constData(), stderr);
+        return answer->exitCode;
+    }
+
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     kelvane::StartupTrace::Mark("main");
     QApplication app(argc, argv);

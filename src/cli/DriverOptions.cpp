@@ -1,5 +1,9 @@
 #include "DriverOptions.h"
 
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QHash>
+
 namespace kelvane {
 namespace {
 
@@ -21,7 +25,7 @@ QString DriverUsage()
     return QStringLiteral(
         "usage: kelvane-cli [--settings FILE] [--data-dir DIR] [--answer ok|cancel|yes|no]... [--folder PATH]\n"
         "                   [--clipboard TEXT] [--timeout S] [--network up|down] WINDOW STEP...\n"
-        "       kelvane-cli --list | --help\n"
+        "       kelvane-cli --list | --help | --version\n"
         "Opens WINDOW offscreen, runs the steps in order as a user would and prints a JSON report.\n"
         "steps:\n"
         "  --set N=V        control N takes V: pasted over an edit box, chosen in a combo box or list,\n"
@@ -34,8 +38,9 @@ QString DriverUsage()
         "  --watch N        records every text control N shows from then on\n"
         "  --grab FILE.png  saves a picture of the window\n"
         "  --startup        for MainWindow: runs the start-up checks before the steps\n"
-        "--list prints every window name with its caption; exit status 2 means an unknown window or control,\n"
-        "a control a user cannot reach, or a bad argument.\n");
+        "Options take their value as the next argument or after \"=\" (--set=N=V).\n"
+        "--list prints every window name with its caption, --version the program's version; exit status 2\n"
+        "means an unknown window or control, a control a user cannot reach, or a bad argument.\n");
 }
 
 ParsedOptions ParseDriverOptions(const QStringList &arguments)
@@ -43,84 +48,104 @@ ParsedOptions ParseDriverOptions(const QStringList &arguments)
     DriverOptions options;
     auto fail = [](const QString &message) { return ParsedOptions{std::nullopt, message}; };
 
-    static const QStringList valueOptions{
-        QStringLiteral("--settings"), QStringLiteral("--data-dir"), QStringLiteral("--folder"),
-        QStringLiteral("--answer"),   QStringLiteral("--timeout"),  QStringLiteral("--network"),
-        QStringLiteral("--set"),      QStringLiteral("--set-file"), QStringLiteral("--click"),
-        QStringLiteral("--dump"),     QStringLiteral("--grab"),     QStringLiteral("--pause"),
-        QStringLiteral("--watch"),    QStringLiteral("--clipboard")};
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString &argument = arguments[i];
-        const bool hasValue = i + 1 < arguments.size();
-        auto next = [&]() -> QString { return arguments[++i]; };
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
+    const QStringList flags{QStringLiteral("help"), QStringLiteral("version"), QStringLiteral("list"),
+                            QStringLiteral("startup"), QStringLiteral("wait")};
+    const QStringList valued{QStringLiteral("settings"), QStringLiteral("data-dir"), QStringLiteral("folder"),
+                             QStringLiteral("answer"),   QStringLiteral("timeout"),  QStringLiteral("network"),
+                             QStringLiteral("set"),      QStringLiteral("set-file"), QStringLiteral("click"),
+                             QStringLiteral("dump"),     QStringLiteral("grab"),     QStringLiteral("pause"),
+                             QStringLiteral("watch"),    QStringLiteral("clipboard")};
+    parser.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}));
+    for (const QString &flag : flags.mid(1))
+        parser.addOption(QCommandLineOption(flag));
+    for (const QString &name : valued)
+        parser.addOption(QCommandLineOption(name, QString(), QStringLiteral("value")));
 
-        if (argument == QLatin1String("--help")) {
-            // Whatever else was given: the caller asked how to call.
-            DriverOptions help;
-            help.help = true;
-            return {help, {}};
+    // The parser's own words for a bad argument, in the words the usage uses.
+    if (!parser.parse(QStringList{QStringLiteral("kelvane-cli")} + arguments)) {
+        if (parser.isSet(QStringLiteral("help")))
+            return {DriverOptions{.help = true}, {}};
+        const QStringList unknown = parser.unknownOptionNames();
+        if (!unknown.isEmpty())
+            return fail(
+                QStringLiteral("unknown option %1%2")
+                    .arg(unknown.first().size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), unknown.first()));
+        for (const QString &name : valued) {
+            if (arguments.endsWith(QStringLiteral("--") + name))
+                return fail(QStringLiteral("--%1 needs a value").arg(name));
         }
-        if (argument == QLatin1String("--startup")) {
+        return fail(parser.errorText());
+    }
+    // Whatever else was given: the caller asked how to call, or which version this is.
+    if (parser.isSet(QStringLiteral("help")))
+        return {DriverOptions{.help = true}, {}};
+    if (parser.isSet(QStringLiteral("version")))
+        return {DriverOptions{.version = true}, {}};
+
+    // The steps run in the order given, so the options are read in their order, each name's values in turn.
+    QHash<QString, qsizetype> taken;
+    auto nextValue = [&](const QString &name) { return parser.values(name).value(taken[name]++); };
+    for (const QString &name : parser.optionNames()) {
+        const QString option = QStringLiteral("--") + name;
+        if (name == QLatin1String("startup")) {
             options.startup = true;
-        } else if (argument == QLatin1String("--list")) {
+        } else if (name == QLatin1String("list")) {
             options.list = true;
-        } else if (argument == QLatin1String("--wait")) {
+        } else if (name == QLatin1String("wait")) {
             options.steps.push_back({DriverStep::Kind::Wait, {}, {}});
-        } else if (valueOptions.contains(argument) && !hasValue) {
-            return fail(QStringLiteral("%1 needs a value").arg(argument));
-        } else if (argument == QLatin1String("--settings")) {
-            options.settingsFile = next();
-        } else if (argument == QLatin1String("--data-dir")) {
-            options.dataDir = next();
-        } else if (argument == QLatin1String("--folder")) {
-            options.folder = next();
-        } else if (argument == QLatin1String("--clipboard")) {
-            options.clipboard = next();
-        } else if (argument == QLatin1String("--answer")) {
-            const QString answer = next().toLower();
+        } else if (name == QLatin1String("settings")) {
+            options.settingsFile = nextValue(name);
+        } else if (name == QLatin1String("data-dir")) {
+            options.dataDir = nextValue(name);
+        } else if (name == QLatin1String("folder")) {
+            options.folder = nextValue(name);
+        } else if (name == QLatin1String("clipboard")) {
+            options.clipboard = nextValue(name);
+        } else if (name == QLatin1String("answer")) {
+            const QString answer = nextValue(name).toLower();
             static const QStringList known{QStringLiteral("ok"), QStringLiteral("cancel"), QStringLiteral("yes"),
                                            QStringLiteral("no")};
             if (!known.contains(answer))
                 return fail(QStringLiteral("--answer takes ok, cancel, yes or no, not %1").arg(answer));
             options.answers.append(answer);
-        } else if (argument == QLatin1String("--network")) {
-            const QString state = next();
+        } else if (name == QLatin1String("network")) {
+            const QString state = nextValue(name);
             if (state != QLatin1String("up") && state != QLatin1String("down"))
                 return fail(QStringLiteral("--network takes up or down"));
             options.networkUp = state == QLatin1String("up");
-        } else if (argument == QLatin1String("--timeout")) {
+        } else if (name == QLatin1String("timeout")) {
             bool ok = false;
-            options.timeoutSeconds = next().toInt(&ok);
+            options.timeoutSeconds = nextValue(name).toInt(&ok);
             if (!ok || options.timeoutSeconds <= 0)
                 return fail(QStringLiteral("--timeout takes a whole number of seconds"));
-        } else if (argument == QLatin1String("--set") || argument == QLatin1String("--set-file")) {
-            DriverStep step{
-                argument == QLatin1String("--set") ? DriverStep::Kind::Set : DriverStep::Kind::SetFile, {}, {}};
-            if (!splitAssignment(next(), step.control, step.value))
-                return fail(QStringLiteral("%1 takes NAME=VALUE").arg(argument));
+        } else if (name == QLatin1String("set") || name == QLatin1String("set-file")) {
+            DriverStep step{name == QLatin1String("set") ? DriverStep::Kind::Set : DriverStep::Kind::SetFile, {}, {}};
+            if (!splitAssignment(nextValue(name), step.control, step.value))
+                return fail(QStringLiteral("%1 takes NAME=VALUE").arg(option));
             options.steps.push_back(step);
-        } else if (argument == QLatin1String("--click")) {
-            options.steps.push_back({DriverStep::Kind::Click, next(), {}});
-        } else if (argument == QLatin1String("--pause")) {
+        } else if (name == QLatin1String("click")) {
+            options.steps.push_back({DriverStep::Kind::Click, nextValue(name), {}});
+        } else if (name == QLatin1String("pause")) {
             bool ok = false;
-            const QString milliseconds = next();
+            const QString milliseconds = nextValue(name);
             if (milliseconds.toInt(&ok) < 0 || !ok)
                 return fail(QStringLiteral("--pause takes milliseconds"));
             options.steps.push_back({DriverStep::Kind::Pause, {}, milliseconds});
-        } else if (argument == QLatin1String("--grab")) {
-            options.steps.push_back({DriverStep::Kind::Grab, {}, next()});
-        } else if (argument == QLatin1String("--dump")) {
-            options.steps.push_back({DriverStep::Kind::Dump, next(), {}});
-        } else if (argument == QLatin1String("--watch")) {
-            options.steps.push_back({DriverStep::Kind::Watch, next(), {}});
-        } else if (argument.startsWith(QLatin1String("--"))) {
-            return fail(QStringLiteral("unknown option %1").arg(argument));
-        } else if (options.window.isEmpty()) {
-            options.window = argument;
-        } else {
-            return fail(QStringLiteral("unexpected argument %1").arg(argument));
+        } else if (name == QLatin1String("grab")) {
+            options.steps.push_back({DriverStep::Kind::Grab, {}, nextValue(name)});
+        } else if (name == QLatin1String("dump")) {
+            options.steps.push_back({DriverStep::Kind::Dump, nextValue(name), {}});
+        } else if (name == QLatin1String("watch")) {
+            options.steps.push_back({DriverStep::Kind::Watch, nextValue(name), {}});
         }
     }
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() > 1)
+        return fail(QStringLiteral("unexpected argument %1").arg(positional[1]));
+    options.window = positional.value(0);
     if (options.list && !options.window.isEmpty())
         return fail(QStringLiteral("--list takes no WINDOW"));
     if (options.window.isEmpty() && !options.list)

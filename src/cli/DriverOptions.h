@@ -26,6 +26,7 @@ struct DriverOptions {
     QString window;
     bool startup = false;
     bool help = false;  // --help: the usage, nothing run
+    bool version = false;  // --version: the program's name and version, nothing run
     bool list = false;  // --list: every window name with its caption, nothing run
     std::vector<DriverStep> steps;
 };

@@ -300,6 +300,8 @@ QJsonObject DumpControl(QObject *control)
         state[QStringLiteral("text")] = spin->text();
     else if (auto *bar = qobject_cast<QProgressBar *>(widget))
         state[QStringLiteral("text")] = bar->text();
+    else if (const QVariant page = widget->property("kelvanePageHtml"); page.isValid())
+        state[QStringLiteral("text")] = page.toString();  // a browser box: its loaded document
     if (auto *button = qobject_cast<QAbstractButton *>(widget); button && button->isCheckable())
         state[QStringLiteral("checked")] = button->isChecked();
     state[QStringLiteral("enabled")] = widget->isEnabled();

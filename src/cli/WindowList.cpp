@@ -18,7 +18,7 @@ QList<WindowName> AllWindowNames()
         const std::unique_ptr<ToolWindow> window(entry.create());
         tools.append({QString::fromUtf8(entry.name), window->windowTitle()});
     }
-    for (const char *name : {"MainWindow", "HelpWindow", "NewVersionWindow"}) {
+    for (const char *name : {"MainWindow", "HelpWindow", "NewVersionWindow", "SettingsWindow"}) {
         const std::unique_ptr<QWidget> window(CreateAppWindow(QString::fromUtf8(name)));
         if (window)
             names.append({QString::fromUtf8(name), window->windowTitle()});

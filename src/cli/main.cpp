@@ -1,6 +1,7 @@
 #include "Driver.h"
 #include "DriverOptions.h"
 #include "WindowList.h"
+#include "app/CommandLine.h"
 #include "app/ProgramSetup.h"
 
 #include <QApplication>
@@ -38,6 +39,10 @@ int main(int argc, char *argv[])
 
     if (parsed.options->help) {
         std::fputs(kelvane::DriverUsage().toUtf8().constData(), stdout);
+        return 0;
+    }
+    if (parsed.options->version) {
+        std::fputs(kelvane::VersionLine(QStringLiteral("kelvane-cli")).toUtf8().constData(), stdout);
         return 0;
     }
     if (parsed.options->list) {

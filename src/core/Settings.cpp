@@ -22,6 +22,41 @@ void Settings::load(const QString &path)
     }
     QWriteLocker locker(&m_lock);
     m_values = std::move(values);
+    m_path = path;
+}
+
+bool Settings::write(const QString &path, const QHash<QString, QString> &values)
+{
+    QSettings file(path, QSettings::IniFormat);
+    // A crash or a full disk must never leave half a settings file: QSettings then writes through a save file.
+    file.setAtomicSyncRequired(true);
+    if (file.status() != QSettings::NoError || !file.isWritable())
+        return false;
+    for (const SettingDefinition *definition : AllSettings()) {
+        const QString key = QString::fromLatin1(definition->key);
+        const auto given = values.constFind(key);
+        if (given == values.cend())
+            continue;
+        const QString value = given->trimmed();
+        if (value.isEmpty() || value == QString::fromUtf8(definition->defaultValue))
+            file.remove(key);
+        else
+            file.setValue(key, value);
+    }
+    file.sync();
+    return file.status() == QSettings::NoError;
+}
+
+QString Settings::path() const
+{
+    QReadLocker locker(&m_lock);
+    return m_path.isEmpty() ? defaultPath() : m_path;
+}
+
+QString Settings::stored(const SettingDefinition &setting) const
+{
+    QReadLocker locker(&m_lock);
+    return m_values.value(QString::fromLatin1(setting.key));
 }
 
 QString Settings::defaultPath()

@@ -22,7 +22,12 @@ QString FetchRemoteTemplate(const QString &folder, const QString &file)
 
 QString FetchRemoteTemplateWithin(const QString &folder, const QString &file, int timeoutSeconds)
 {
-    const QUrl address = TemplateServerAddress(folder, file);
+    return FetchTemplateFrom(ProgramSettings().text(setting::TemplateServer), folder, file, timeoutSeconds);
+}
+
+QString FetchTemplateFrom(const QString &serverBase, const QString &folder, const QString &file, int timeoutSeconds)
+{
+    const QUrl address = TemplateAddress(serverBase, folder, file);
     const PurposeCap cap(BodyPurpose::Template);
     const qint64 maxBytes = BodyCap(BodyPurpose::Template);
     const QString localPath = LocalPathOf(address);

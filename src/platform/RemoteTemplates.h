@@ -16,6 +16,10 @@ QString FetchRemoteTemplate(const QString &folder, const QString &file);
 // The same with a transfer timeout of its own (seconds; 0 takes the HttpTimeoutSeconds setting).
 QString FetchRemoteTemplateWithin(const QString &folder, const QString &file, int timeoutSeconds);
 
+// The same from the template server at serverBase rather than the one the settings name (the settings window
+// tries an address before it is saved).
+QString FetchTemplateFrom(const QString &serverBase, const QString &folder, const QString &file, int timeoutSeconds);
+
 // FetchRemoteTemplate as a TemplateFetcher for the tools' code functions.
 TemplateFetcher RemoteTemplateFetcher();
 

@@ -18,6 +18,10 @@ public:
     virtual QSize screenSize() const = 0;
 };
 
+// The machine as Qt and the operating system see it. The offline test, the screen and the program's own name
+// come from Qt on every system; the process list (the second-copy test) from RunningProcesses, whose Linux and
+// Windows sources stand side by side. The desktop folder and the default browser are Folders' and Browser's,
+// through QStandardPaths and QDesktopServices, on both.
 class QtSystem final : public System {
 public:
     bool isOffline() const override;

@@ -1,11 +1,17 @@
 #include "ToolWindow.h"
 
+#include "Form.h"
 #include "Inputs.h"
+#include "LivePreviewWindow.h"
 #include "platform/AppHooks.h"
 #include "platform/Delivery.h"
 #include "platform/Services.h"
 
+#include <QAction>
+#include <QBoxLayout>
 #include <QCloseEvent>
+#include <QGridLayout>
+#include <QPushButton>
 #include <QShowEvent>
 #include <algorithm>
 
@@ -19,6 +25,12 @@ ToolWindow::ToolWindow(const QString &caption, QSize size, OnClose onClose)
     setWindowTitle(caption);
     resize(size);
     ApplySkin(this);
+
+    auto *preview = new QAction(QStringLiteral("预览效果"), this);
+    preview->setObjectName(QStringLiteral("预览效果动作"));
+    preview->setShortcut(Qt::Key_F5);
+    addAction(preview);
+    connect(preview, &QAction::triggered, this, &ToolWindow::previewCode);
 }
 
 ToolWindow::~ToolWindow()
@@ -77,7 +89,53 @@ bool ToolWindow::present(const Generation &generation, const Message &success)
         showFailure(generation.failure());
         return false;
     }
-    return DeliverCode(generation.code(), success);
+    if (!DeliverCode(generation.code(), success))
+        return false;
+    m_lastCode = generation.code();
+    offerPreview();
+    if (m_preview)
+        m_preview->showCode(m_lastCode);
+    return true;
+}
+
+LivePreviewWindow *ToolWindow::preview() const { return m_preview; }
+
+void ToolWindow::previewCode()
+{
+    if (m_lastCode.isEmpty()) {
+        Services::messages().show(
+            {QStringLiteral("请先生成代码，再预览效果！"), QStringLiteral("提示！"), MessageIcon::Exclamation});
+        return;
+    }
+    if (!m_preview) {
+        const QString name = objectName().isEmpty() ? QString::fromLatin1(metaObject()->className()) : objectName();
+        m_preview = new LivePreviewWindow(name, this);
+        m_preview->showCode(m_lastCode);
+    }
+    m_preview->show();
+    m_preview->raise();
+    m_preview->activateWindow();
+}
+
+void ToolWindow::offerPreview()
+{
+    // The button joins the window's frame once there is code to look at; F5 works from the start.
+    if (m_previewButton)
+        return;
+    auto *button = form::button("预览效果按钮", QStringLiteral("预览效果"));
+    button->setToolTip(QStringLiteral("在店铺页面样式中查看刚生成的代码（F5）"));
+    connect(button, &QPushButton::clicked, this, &ToolWindow::previewCode);
+    m_previewButton = button;
+    if (auto *box = qobject_cast<QBoxLayout *>(layout())) {
+        box->addWidget(button, 0, Qt::AlignRight);
+    } else if (auto *grid = qobject_cast<QGridLayout *>(layout())) {
+        grid->addWidget(button, grid->rowCount(), 0, 1, std::max(1, grid->columnCount()), Qt::AlignRight);
+    } else {
+        button->setParent(this);
+        button->adjustSize();
+        button->move(width() - button->width() - 8, height() - button->height() - 8);
+    }
+    button->show();
 }
 
 }  // namespace kelvane

@@ -10,6 +10,8 @@ namespace kelvane {
 
 // The frame every tool window shares: caption and initial size, the skin at creation, the first focus when
 // first shown, and on destruction ShowMainWindow() for the tools that return to the main window.
+class LivePreviewWindow;
+
 class ToolWindow : public QWidget {
     Q_OBJECT
 
@@ -24,6 +26,10 @@ public:
 
     // True while background work of the window runs; the driver's --wait waits for it to end.
     bool isBusy() const { return m_busy; }
+
+    // "预览效果" (F5): the code the window generated last, in a shop-like page; it reloads with each new code.
+    void previewCode();
+    LivePreviewWindow *preview() const;
 
 Q_SIGNALS:
     void busyChanged(bool busy);
@@ -43,6 +49,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void offerPreview();
+
     friend class BackgroundRun;  // marks the window busy while a run is under way
 
     OnClose m_onClose;
@@ -50,6 +58,9 @@ private:
     QPointer<QWidget> m_firstFocus;
     bool m_shownOnce = false;
     bool m_busy = false;
+    QString m_lastCode;
+    QPointer<LivePreviewWindow> m_preview;
+    QWidget *m_previewButton = nullptr;
 };
 
 }  // namespace kelvane

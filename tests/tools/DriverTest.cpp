@@ -160,7 +160,7 @@ private Q_SLOTS:
         }
         for (const ToolEntry &tool : AllTools())
             QVERIFY2(names.contains(QString::fromUtf8(tool.name)), tool.name);
-        QCOMPARE(names.size(), qsizetype(AllTools().size()) + 3);
+        QCOMPARE(names.size(), qsizetype(AllTools().size()) + 4);
         QCOMPARE(names.removeDuplicates(), qsizetype(0));
     }
 

@@ -1,5 +1,6 @@
 // The library behind BrowserBoxes: the only code of the program that links the web engine. The program loads it
 // on demand, so Chromium enters a process only when a browser box is shown.
+#include <QPointer>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -20,6 +21,14 @@ public:
             const QUrl fallback = property("kelvaneFallbackUrl").toUrl();
             if (fallback.isValid() && info.url() != fallback)
                 setUrl(fallback);
+        });
+        // The document as the engine holds it after each load, for the driver's --dump: what the page really
+        // shows, not what was asked for.
+        connect(this, &QWebEngineView::loadFinished, this, [this](bool) {
+            page()->toHtml([box = QPointer<QWidget>(this)](const QString &html) {
+                if (box)
+                    box->setProperty("kelvanePageHtml", html);
+            });
         });
     }
 };

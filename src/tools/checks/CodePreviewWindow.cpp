@@ -1,6 +1,6 @@
 #include "CodePreviewWindow.h"
 
-#include "PreviewPage.h"
+#include "core/PreviewPage.h"
 #include "core/TextCodec.h"
 #include "platform/Services.h"
 #include "toolkit/Form.h"

@@ -4,7 +4,7 @@
 #include "support/ToolRun.h"
 #include "toolkit/ToolWindow.h"
 #include "tools/ToolRegistry.h"
-#include "tools/checks/PreviewPage.h"
+#include "core/PreviewPage.h"
 
 #include <QDir>
 #include <QFile>

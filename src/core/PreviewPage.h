@@ -15,4 +15,13 @@ QString PreviewPageTemplate();
 // The page with the code in the custom-content module.
 QString PreviewPage(const QString &code);
 
+// The shop layouts a preview can take: the professional edition's 950-px column, Tmall's 990, the basic
+// edition's 750-px main column, and a 1920-px screen around the 950 column for full-width code.
+enum class PreviewWidth { Taobao950, Tmall990, Basic750, FullScreen1920 };
+QString PreviewPage(const QString &code, PreviewWidth width);
+int PixelsOf(PreviewWidth width);
+
+// True when the code declares widgets that only the marketplace's own scripts bring to life.
+bool UsesMarketplaceWidgets(const QString &code);
+
 }  // namespace kelvane

@@ -42,7 +42,7 @@ a { color: #36c; text-decoration: none; }
     <div class="kelvane-module-title">导航</div>
     <div class="kelvane-module-body"><div class="kelvane-nav"><a href="#">首页</a><a href="#">所有宝贝</a><a href="#">新品上市</a><a href="#">热卖推荐</a><a href="#">会员专区</a></div></div>
   </div>
-  <div class="kelvane-module">
+  <div class="kelvane-module kelvane-custom">
     <div class="kelvane-module-title">自定义内容区</div>
     <div class="kelvane-module-body">预览的内容放这里<a href=""></a></div>
   </div>
@@ -62,6 +62,52 @@ QString PreviewPage(const QString &code)
     TemplateField page(PreviewPageTemplate());
     page.substitute(QStringLiteral("预览的内容放这里"), code);
     return page.text();
+}
+
+QString PreviewPage(const QString &code, PreviewWidth width)
+{
+    QString rules;
+    switch (width) {
+    case PreviewWidth::Taobao950:
+        break;
+    case PreviewWidth::Tmall990:
+        rules = QStringLiteral(".kelvane-site-bar div, .kelvane-column, .kelvane-footer { width: 990px; }\n");
+        break;
+    case PreviewWidth::Basic750:
+        // The basic edition's main column: 750 px inside the 950-px page, its centre 100 px right of the page's.
+        rules = QStringLiteral(".kelvane-custom { width: 750px; margin-left: 200px; }\n");
+        break;
+    case PreviewWidth::FullScreen1920:
+        // A 1920-px wide screen, as full-width pictures are authored: the page is at least that wide.
+        rules = QStringLiteral("body { min-width: 1920px; overflow-x: auto; }\n");
+        break;
+    }
+    // The layout's rules go in before the code, so that a "</style>" in the code is left as it is.
+    TemplateField page(PreviewPageTemplate());
+    if (!rules.isEmpty())
+        page.substitute(QStringLiteral("</style>"), rules + QStringLiteral("</style>"));
+    page.substitute(QStringLiteral("预览的内容放这里"), code);
+    return page.text();
+}
+
+int PixelsOf(PreviewWidth width)
+{
+    switch (width) {
+    case PreviewWidth::Tmall990:
+        return 990;
+    case PreviewWidth::Basic750:
+        return 750;
+    case PreviewWidth::FullScreen1920:
+        return 1920;
+    case PreviewWidth::Taobao950:
+        break;
+    }
+    return 950;
+}
+
+bool UsesMarketplaceWidgets(const QString &code)
+{
+    return code.contains(QLatin1String("J_TWidget")) || code.contains(QLatin1String("data-widget-type"));
 }
 
 }  // namespace kelvane

@@ -1,0 +1,135 @@
+#include "core/PreviewPage.h"
+#include "support/CliRun.h"
+#include "support/LoopbackServer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kelvane;
+using namespace kelvane::testing;
+
+namespace {
+
+const QString tool = QStringLiteral("FullScreenCodeTool");
+const QString box = QStringLiteral("预览浏览框");
+
+QStringList generate(const QString &content)
+{
+    return {"--set",   "宽度编辑框=950", "--set", "高度编辑框=500", "--set", "全屏代码内容编辑框=" + content,
+            "--click", "点击生成按钮1"};
+}
+
+}  // namespace
+
+// "预览效果" after a generation: the code inside a shop-like page in a browser box, read back from the page the
+// engine loaded.
+class LivePreviewTest final : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_scratch;
+    QTemporaryDir m_pack;
+    LoopbackServer m_server;
+    QString m_settings;
+
+    CliResult run(const QStringList &steps)
+    {
+        return RunCli(QStringList{"--settings", m_settings, "--data-dir", m_scratch.filePath("data"), tool} + steps);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(QDir(m_pack.path()).mkpath("ruanjian/2.2"));
+        QFile known(m_pack.filePath("ruanjian/2.2/quanping.txt"));
+        QVERIFY(known.open(QIODevice::WriteOnly));
+        known.write("<div class=\"kelvane-fs\" data-width=\"宽度\">全屏内容</div>");
+        known.close();
+        m_server.serveFolder(m_pack.path());
+        m_settings = WriteSettingsFile(m_scratch.path(), {"TemplateServer=" + m_server.baseUrl()});
+    }
+
+    // The page layouts: the code always sits in the custom module, the layout follows the switch.
+    void pageLayouts_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("rule");
+        QTest::newRow("950") << int(PreviewWidth::Taobao950) << "";
+        QTest::newRow("990") << int(PreviewWidth::Tmall990) << ".kelvane-column, .kelvane-footer { width: 990px; }";
+        QTest::newRow("750") << int(PreviewWidth::Basic750) << ".kelvane-custom { width: 750px; margin-left: 200px; }";
+        QTest::newRow("1920") << int(PreviewWidth::FullScreen1920) << "body { min-width: 1920px;";
+    }
+    void pageLayouts()
+    {
+        QFETCH(int, width);
+        QFETCH(QString, rule);
+        const QString code = QStringLiteral("<div>代码</style>预览的内容放这里</div>");
+        const QString page = PreviewPage(code, PreviewWidth(width));
+        QCOMPARE(page.count(code), 1);
+        QVERIFY(page.indexOf(code) > page.indexOf("<div class=\"kelvane-module-title\">自定义内容区</div>"));
+        if (!rule.isEmpty()) {
+            QVERIFY2(page.contains(rule), qPrintable(rule));
+            QVERIFY(page.indexOf(rule) < page.indexOf("</style>"));
+        } else {
+            QCOMPARE(page, PreviewPage(code));
+        }
+    }
+
+    void widgetsAreRecognised_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("widgets");
+        QTest::newRow("carousel") << "<div class=\"J_TWidget\" data-widget-type=\"Carousel\">" << true;
+        QTest::newRow("popup by type only") << "<div data-widget-type=\"Popup\">" << true;
+        QTest::newRow("plain code") << "<div style=\"width:950px\">" << false;
+    }
+    void widgetsAreRecognised()
+    {
+        QFETCH(QString, code);
+        QFETCH(bool, widgets);
+        QCOMPARE(UsesMarketplaceWidgets(code), widgets);
+    }
+
+    void previewWithoutCodeAsksForIt()
+    {
+        const CliResult asked = run({"--click", "预览效果动作"});
+        QVERIFY2(asked.exitCode == 0, qPrintable(asked.errorOutput));
+        QCOMPARE(asked.messageTexts(), QStringList{"请先生成代码，再预览效果！"});
+        QVERIFY(asked.report.value("windows").toArray().isEmpty());
+    }
+
+    // The page the engine loaded holds the code; a second generation reloads it; the width switch re-lays it.
+    void thePreviewFollowsTheGeneratedCode()
+    {
+        const CliResult shown =
+            run(generate("<b>第一版</b>") + QStringList{"--click", "预览效果按钮", "--pause", "4000"} +
+                generate("<b>第二版</b>") +
+                QStringList{"--pause", "3000", "--set", "预览宽度选择框=1920", "--pause", "3000", "--dump", box,
+                            "--dump", "预览宽度选择框", "--dump", "预览说明标签"});
+        QVERIFY2(shown.exitCode == 0, qPrintable(shown.errorOutput));
+        QCOMPARE(shown.report.value("windows").toArray().toVariantList(), QVariantList{"预览效果"});
+        const QString page = shown.control(box).value("text").toString();
+        QVERIFY2(page.contains("<b>第二版</b>"), qPrintable(page.left(2000)));
+        QVERIFY(!page.contains("第一版"));
+        QVERIFY(page.contains("min-width: 1920px"));
+        QVERIFY(page.contains("自定义内容区"));
+        QCOMPARE(shown.control("预览宽度选择框").value("text").toString(), QString("1920"));
+        QCOMPARE(shown.control("预览说明标签").value("visible").toBool(), false);
+        // The page file goes with the preview.
+        QVERIFY(QDir(m_scratch.filePath("data")).entryList({"效果预览_*"}).isEmpty());
+    }
+
+    void marketplaceWidgetsCarryANote()
+    {
+        const CliResult noted = run(generate("<div class=\"J_TWidget\" data-widget-type=\"Carousel\">轮播</div>") +
+                                    QStringList{"--click", "预览效果动作", "--dump", "预览说明标签"});
+        QVERIFY2(noted.exitCode == 0, qPrintable(noted.errorOutput));
+        QCOMPARE(noted.control("预览说明标签").value("visible").toBool(), true);
+    }
+};
+
+QTEST_GUILESS_MAIN(LivePreviewTest)
+#include "LivePreviewTest.moc"
