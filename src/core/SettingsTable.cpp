@@ -93,6 +93,18 @@ std::span<const SettingDefinition *const> AllSettings()
         &VideoSampleUrl,
         &SliceUploadHelpUrl,
         &ImageMoveTutorialUrl,
+        &ClosableLayerSamplePoster,
+        &ClosableLayerSampleImage,
+        &ClosableLayerSampleLink,
+        &ClosableLayerSampleCloseButton,
+        &ClosableLayerSampleExpandButton,
+        &ClosableLayerEffectSampleNone,
+        &ClosableLayerEffectSampleFade,
+        &ClosableLayerEffectSampleHorizontal,
+        &ClosableLayerEffectSampleVertical,
+        &VideoPosterSamplePoster,
+        &VideoPosterSamplePlayer,
+        &VideoUploadPageUrl,
     };
     return all;
 }

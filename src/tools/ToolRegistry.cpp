@@ -28,8 +28,10 @@
 #include "effects/fullwidth/ImageTextScrollTool.h"
 #include "effects/fullwidth/LayeredFixedBackgroundTool.h"
 #include "effects/fullwidth/TransparentScrollTool.h"
+#include "navigation/ClosableLayerTool.h"
 #include "navigation/DropdownNavTool.h"
 #include "navigation/SystemNavCssTool.h"
+#include "navigation/VideoPosterPositioner.h"
 #include "links/AnchorIdTool.h"
 #include "links/MobileCouponLinkTool.h"
 #include "links/MobilePackageLinkTool.h"
@@ -91,6 +93,8 @@ std::span<const ToolEntry> AllTools()
         {"CodePreviewWindow", &make<CodePreviewWindow>},
         {"DropdownNavTool", &make<DropdownNavTool>},
         {"SystemNavCssTool", &make<SystemNavCssTool>},
+        {"ClosableLayerTool", &make<ClosableLayerTool>},
+        {"VideoPosterPositioner", &make<VideoPosterPositioner>},
         {"MobilePackageLinkTool", &make<MobilePackageLinkTool>},
         {"MobileCouponLinkTool", &make<MobileCouponLinkTool>},
         {"FavoriteLinkTool", &make<FavoriteLinkTool>},
