@@ -16,6 +16,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 using namespace kelvane;
 using kelvane::testing::LoopbackServer;
@@ -48,8 +49,10 @@ class PositionerWindowsTest final : public QObject {
     {
         QPointer<ToolWindow> window = CreateTool(tool);
         window->show();
-        [&] { QVERIFY(QTest::qWaitForWindowExposed(window)); }();
-        QTRY_VERIFY(!window->isBusy());
+        [&] {
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            QTRY_VERIFY(!window->isBusy());
+        }();
         return window;
     }
 
@@ -224,6 +227,9 @@ private Q_SLOTS:
             ProgramSettings().set(setting::VideoPosterSamplePoster, m_server.url("/stalled.png"));
         }
         const qsizetype clipboardBefore = m_desktop.clipboard->history().size();
+        const auto requestsBefore = m_server.requests();
+        const auto stalledBefore = std::count_if(requestsBefore.begin(), requestsBefore.end(),
+                                                 [](const auto &request) { return request.target == "/stalled.png"; });
         QPointer<ToolWindow> window = CreateTool(tool);
         window->show();
         if (generate) {
@@ -231,7 +237,12 @@ private Q_SLOTS:
             window->findChild<QPushButton *>("按钮_点击生成可关闭代码")->click();
             QTRY_COMPARE(m_server.requests().last().target, QByteArray("/ruanjian/2.2/guanbiceng_daima.txt"));
         } else {
-            QTRY_VERIFY(!m_server.requests().isEmpty() && m_server.requests().last().target == "/stalled.png");
+            auto stalled = [this] {
+                const auto requests = m_server.requests();
+                return std::count_if(requests.begin(), requests.end(),
+                                     [](const auto &request) { return request.target == "/stalled.png"; });
+            };
+            QTRY_VERIFY(stalled() > stalledBefore);
         }
         QVERIFY(window->isBusy());
         window->close();
