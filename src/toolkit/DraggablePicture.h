@@ -16,7 +16,7 @@ public:
     DraggablePicture(const char *name, const QString &label, QWidget *canvas);
 
     void setImage(const QImage &image);
-    bool hasImage() const { return !m_image.isNull(); }
+    const QImage &image() const { return m_image; }
     // A failed load keeps the picture shown so far and marks the frame until a load succeeds.
     void setFailed(bool failed);
     bool failed() const { return m_failed; }

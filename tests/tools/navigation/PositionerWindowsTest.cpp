@@ -16,6 +16,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 #include <algorithm>
 
 using namespace kelvane;
@@ -64,6 +65,10 @@ private Q_SLOTS:
         QVERIFY(poster.open(QIODevice::WriteOnly));
         poster.write(PngPicture(1600, 400));
         poster.close();
+        QFile button(m_pictures.filePath("half-clear.png"));
+        QVERIFY(button.open(QIODevice::WriteOnly));
+        button.write(PngPicture(40, 20, Qt::red, true));
+        button.close();
         m_server.serveFolder(m_pictures.path());
         LoopbackServer::Response stall;
         stall.stall = true;
@@ -207,6 +212,56 @@ private Q_SLOTS:
         QCOMPARE(m_desktop.messages->shown().last().text, QString("视频不能超过海报范围哦！"));
         QCOMPARE(text(window, "视频距离海报左边编辑框"), QString("100"));
         QCOMPARE(player->pos(), QPoint(100, 80));
+    }
+
+    // Up and Down (Shift: by ten) and the wheel step a place or size box, each step a typed change.
+    void placeBoxesStepWithKeys()
+    {
+        QPointer<ToolWindow> window = open("VideoPosterPositioner");
+        auto *left = window->findChild<QLineEdit *>("视频距离海报左边编辑框");
+        auto *player = window->findChild<DraggablePicture *>("视频图片框");
+        QTest::keyClick(left, Qt::Key_Up);
+        QCOMPARE(left->text(), QString("461"));
+        QCOMPARE(player->x(), 461);
+        QTest::keyClick(left, Qt::Key_Down, Qt::ShiftModifier);
+        QCOMPARE(left->text(), QString("451"));
+        QWheelEvent wheel(QPointF(5, 5), left->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(left, &wheel);
+        QCOMPARE(left->text(), QString("452"));
+        QCOMPARE(player->x(), 452);
+        auto *width = window->findChild<QLineEdit *>("定位视频宽度编辑框");
+        QTest::keyClick(width, Qt::Key_Down);
+        QCOMPARE(player->width(), 349);
+    }
+
+    // A failed picture keeps what was shown and is framed red with a tip until a load succeeds; the close
+    // button's see-through parts are laid on white.
+    void failedPicturesAreMarked()
+    {
+        QPointer<ToolWindow> window = open("ClosableLayerTool");
+        auto *layer = window->findChild<DraggablePicture *>("图片框_关闭层内容");
+        QVERIFY(!layer->failed());
+        QCOMPARE(layer->image().size(), QSize(1600, 400));
+        window->findChild<QLineEdit *>("编辑框_关闭层图片")->setText(m_server.url("/missing.png"));
+        QVERIFY(window->isBusy());
+        QTRY_VERIFY(!window->isBusy());
+        QVERIFY(layer->failed());
+        QCOMPARE(layer->toolTip(), QString("图片加载失败，请检查图片地址"));
+        QCOMPARE(layer->image().size(), QSize(1600, 400));
+        QCOMPARE(text(window, "编辑框_关闭层宽度"), QString("612"));
+
+        window->findChild<QLineEdit *>("编辑框_关闭按钮图片")->setText(m_server.url("/half-clear.png"));
+        window->findChild<QLineEdit *>("编辑框_关闭层图片")->setText(m_server.url("/poster.png"));
+        QTRY_VERIFY(!window->isBusy());
+        QVERIFY(!layer->failed());
+        QCOMPARE(layer->toolTip(), QString("关闭层内容"));
+        QCOMPARE(text(window, "编辑框_关闭层宽度"), QString("1600"));
+        const QImage close = window->findChild<DraggablePicture *>("图片框_关闭按钮")->image();
+        QCOMPARE(close.size(), QSize(40, 20));
+        QVERIFY(qGray(close.pixel(5, 10)) > 240);
+        QVERIFY(qRed(close.pixel(35, 10)) > 200 && qGreen(close.pixel(35, 10)) < 60);
+        QCOMPARE(text(window, "编辑框_关闭层按钮宽度"), QString("40"));
     }
 
     // A window closed while its pictures or its template still load goes without a crash and leaves nothing.
