@@ -18,7 +18,7 @@ fi
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 npm install --silent --no-audit --no-fund --prefix "$work/npm" vnu-jar >/dev/null
-jar="$(node -p "require('$work/npm/node_modules/vnu-jar')")"
+jar="$(node -e "process.stdout.write(String(require('$work/npm/node_modules/vnu-jar')))")"
 
 mkdir -p "$work/pages" "$work/data"
 export QT_QPA_PLATFORM=offscreen
@@ -39,9 +39,12 @@ for count in 2 3 4 5; do
   base=(--set "${counts[$((count - 2))]}=1" --set 轮播高度编辑框=400)
   pictures=()
   custom=()
+  thumbs=()
   for i in $(seq 1 "$count"); do
     pictures+=(--set "图片地址编辑框$i=https://img.example/$i.jpg" --set "海报链接编辑框$i=https://shop.example/$i")
-    custom+=(--set "自定义轮播内容编辑框$i=<p>第${i}屏</p>" --set "缩略图地址编辑框$i=https://img.example/t$i.png")
+    custom+=(--set "自定义轮播内容编辑框$i=<p>第${i}屏</p>")
+    # The thumbnail boxes are shown only with the thumbnail style.
+    thumbs+=(--set "缩略图地址编辑框$i=https://img.example/t$i.png")
   done
   layer=(--set 固定层选择框1=1 --set 固定层宽度编辑框=120 --set 固定层距离中间编辑框=300
          --set '固定层内容编辑框=<a href="https://shop.example/">店铺首页</a>')
@@ -52,7 +55,7 @@ for count in 2 3 4 5; do
   fill "diy_lunbo${count}_fangxing" CustomCarouselTool "${base[@]}" --set 轮播宽度编辑框=950 "${custom[@]}" \
     "${layer[@]}"
   fill "diy_lunbo${count}_suoluetu" CustomCarouselTool "${base[@]}" --set 缩略图轮播单选框=1 \
-    --set 轮播宽度编辑框=950 "${custom[@]}" "${layer[@]}"
+    --set 轮播宽度编辑框=950 "${custom[@]}" "${thumbs[@]}" "${layer[@]}"
   fill "190_lunbo${count}_fangxing" SidebarCarouselTool "${base[@]}" --set 轮播高度编辑框=300 "${pictures[@]}"
 done
 cp "$root/templates/ruanjian/2.2/lunbo_shoujiao/index.html" "$work/pages/lunbo_shoujiao.html"

@@ -71,7 +71,6 @@ private Q_SLOTS:
         QFETCH(QStringList, clicks);
         std::unique_ptr<ToolWindow> window = open(tool);
         QVERIFY(window);
-        QEXPECT_FAIL("sidebar carousel", "its rows need a new arrangement to fit the given height", Abort);
         QCOMPARE(window->size(), size);
         for (const QString &name : clicks) {
             auto *button = window->findChild<QAbstractButton *>(name);

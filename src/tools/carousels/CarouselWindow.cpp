@@ -56,7 +56,7 @@ QString startingArrow(const TextSetting &setting, const QString &picture)
 
 PicturePreview *arrowPreview(QLineEdit *box, const char *name)
 {
-    auto *preview = new PicturePreview({22, 32}, name);
+    auto *preview = new PicturePreview({18, 24}, name);
     preview->showAddress(box->text());
     QObject::connect(box, &QLineEdit::textChanged, preview, &PicturePreview::showAddress);
     return preview;
@@ -95,10 +95,14 @@ CarouselWindow::CarouselWindow(const Look &look, SettingsFile file)
     layout->setSpacing(3);
     layout->setContentsMargins(9, 6, 9, 6);
     layout->addWidget(m_tabs, 1);
-    layout->addLayout(form::row({form::group(QStringLiteral("使用说明"), m_noteArea), form::column({
-                                                                                          form::row({m_load, m_save}),
-                                                                                          form::row({generate, clear}),
-                                                                                      })}));
+    // The notes take the spare width, so that each fits on one line and the window keeps its given height.
+    QHBoxLayout *bottom =
+        form::row({form::group(QStringLiteral("使用说明"), m_noteArea), form::column({
+                                                                            form::row({m_load, m_save}),
+                                                                            form::row({generate, clear}),
+                                                                        })});
+    bottom->setStretch(0, 1);
+    layout->addLayout(bottom);
 
     connect(generate, &QPushButton::clicked, this, &CarouselWindow::generate);
     connect(clear, &QPushButton::clicked, this, [this] { clearCode(); });
@@ -179,15 +183,16 @@ QWidget *CarouselWindow::buildSettingsTab(const Look &look)
     sizes->addLayout(labelled(QStringLiteral("速度"), m_speed));
     sizes->addWidget(m_thumbnailWidth);
     layout->addLayout(sizes);
-    layout->addLayout(form::row({indicators, labelled(QStringLiteral("正常颜色"), m_normalColour),
+    // The arrow switch shares a row with other choices so that the slide rows keep the window's given height.
+    layout->addLayout(form::row({indicators, radioGroup(QStringLiteral("左右箭头"), {arrowsHidden, m_arrowsShown}),
+                                 labelled(QStringLiteral("正常颜色"), m_normalColour),
                                  labelled(QStringLiteral("激活颜色"), m_activeColour)}));
     layout->addLayout(
         form::row({radioGroup(QStringLiteral("轮播屏数"), {m_counts[0], m_counts[1], m_counts[2], m_counts[3]}),
                    radioGroup(QStringLiteral("轮播效果"),
                               {m_transitions[0], m_transitions[1], m_transitions[2], m_transitions[3]})}));
     layout->addLayout(
-        form::row({radioGroup(QStringLiteral("左右箭头"), {arrowsHidden, m_arrowsShown}),
-                   labelled(QStringLiteral("左箭头"), m_leftArrow), arrowPreview(m_leftArrow, "左箭头预览"),
+        form::row({labelled(QStringLiteral("左箭头"), m_leftArrow), arrowPreview(m_leftArrow, "左箭头预览"),
                    labelled(QStringLiteral("右箭头"), m_rightArrow), arrowPreview(m_rightArrow, "右箭头预览")}));
     m_slideArea = new QVBoxLayout;
     layout->addLayout(m_slideArea, 1);
@@ -204,6 +209,7 @@ QWidget *CarouselWindow::buildFixedLayerTab()
     m_layerHeight = form::edit(carousel::control::LayerHeight);
     m_layerDistance = form::edit(carousel::control::LayerDistance);
     m_layerContent = form::codeBox(carousel::control::LayerContent);
+    m_layerContent->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     for (QWidget *box : {static_cast<QWidget *>(m_layerWidth), static_cast<QWidget *>(m_layerHeight),
                          static_cast<QWidget *>(m_layerContent)})
         box->setEnabled(false);
@@ -362,14 +368,8 @@ carousel::Workspace CarouselWindow::workspace()
 
 void CarouselWindow::generate() { present(generateCode(), carouselCopied); }
 
-void CarouselWindow::save()
-{
-    SaveInputs(m_file, m_savedBoxes, m_save);
-}
+void CarouselWindow::save() { SaveInputs(m_file, m_savedBoxes, m_save); }
 
-void CarouselWindow::load()
-{
-    LoadInputs(m_file, m_savedBoxes, m_load);
-}
+void CarouselWindow::load() { LoadInputs(m_file, m_savedBoxes, m_load); }
 
 }  // namespace kelvane

@@ -33,7 +33,14 @@ SidebarCarouselTool::SidebarCarouselTool()
     QFont linkFont = preview->font();
     linkFont.setUnderline(true);
     preview->setFont(linkFont);
-    noteArea()->addWidget(preview);
+    // The link follows the note on its line, so that the window keeps its given height.
+    QHBoxLayout *line = new QHBoxLayout;
+    QLayoutItem *noteItem = noteArea()->takeAt(0);
+    line->addWidget(noteItem->widget());
+    delete noteItem;
+    line->addWidget(preview);
+    line->addStretch();
+    noteArea()->addLayout(line);
     connect(preview, &ClickableLabel::clicked, this,
             [] { OpenAddress(ProgramSettings().text(setting::SidebarPreviewUrl)); });
     // The width is fixed, so a saved width is never loaded back.

@@ -17,6 +17,8 @@ SignboardFullScreenTool::SignboardFullScreenTool()
     auto *clear = form::button("清空店招全屏按钮1", QStringLiteral("清空重写"));
 
     auto *layout = new QVBoxLayout(this);
+    // Slightly closer rows than the style's keep the three notes inside the window's given height.
+    layout->setSpacing(5);
     layout->addLayout(m_inputs.captioned(0));
     layout->addLayout(form::row({form::Item::stretch(), generate, clear}));
     layout->addWidget(

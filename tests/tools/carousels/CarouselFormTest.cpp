@@ -4,6 +4,7 @@
 #include "toolkit/ToolWindow.h"
 #include "tools/ToolRegistry.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QJsonArray>
 #include <QLabel>
@@ -139,7 +140,7 @@ private Q_SLOTS:
         QVERIFY(!preview->pixmap().isNull());
         auto *box = window->findChild<QLineEdit *>("左箭头编辑框");
         box->setText("http://127.0.0.1:1/ruanjian/2.2/img/arrow-right.png");
-        QCOMPARE(preview->pixmap().size(), QSize(20, 30));
+        QCOMPARE(preview->pixmap().size(), QSize(14, 22));  // the arrow kept upright inside its 18x24 frame
         box->setText("not a picture");
         QVERIFY(preview->pixmap().isNull());
     }
@@ -312,6 +313,32 @@ private Q_SLOTS:
             fixture.run("CustomCarouselTool",
                         Set("缩略图轮播单选框", "1") + Set("圆点轮播单选框", "1") + Dump({"缩略图地址编辑框1"}));
         QVERIFY(!visible(dots, "缩略图地址编辑框1"));
+    }
+
+    // The slide and layer editors show several lines of code, wrapped, in the window's given size; the thumbnail
+    // row takes one line from the slide editor, not most of it.
+    void customEditorsHaveRoomAndWrap()
+    {
+        std::unique_ptr<ToolWindow> window(CreateTool("CustomCarouselTool"));
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        const auto linesShown = [](QPlainTextEdit *box) {
+            return box->viewport()->height() / box->fontMetrics().lineSpacing();
+        };
+        auto *slide = window->findChild<QPlainTextEdit *>("自定义轮播内容编辑框1");
+        auto *layer = window->findChild<QPlainTextEdit *>("固定层内容编辑框");
+        QVERIFY(slide && layer);
+        QCOMPARE(slide->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        QCOMPARE(layer->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        QVERIFY2(linesShown(slide) >= 6, qPrintable(QString::number(linesShown(slide))));
+        window->findChild<QAbstractButton *>("缩略图轮播单选框")->click();
+        QCoreApplication::processEvents();
+        QVERIFY2(linesShown(slide) >= 4, qPrintable(QString::number(linesShown(slide))));
+        window->findChild<QTabWidget *>("高级选择夹1")->setCurrentIndex(1);
+        QCoreApplication::processEvents();
+        QVERIFY2(linesShown(layer) >= 8, qPrintable(QString::number(linesShown(layer))));
+        QCOMPARE(window->size(), QSize(754, 462));
     }
 
     void linksOpenTheirAddresses_data()

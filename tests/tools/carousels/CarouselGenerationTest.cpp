@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QRegularExpression>
 #include <QTest>
+#include <algorithm>
 
 using namespace kelvane::testing;
 
@@ -35,6 +36,21 @@ QStringList fixedLayerOn(const QString &width, const QString &distance, const QS
 }
 
 QString joined(const QStringList &parts) { return parts.join('|'); }
+
+// The room one trigger of a row takes in a carousel `width` px wide: its width (pixels, or a share of the row
+// capped by max-width) and its side margins.
+double TriggerWidthAt(const QString &style, double width)
+{
+    static const QRegularExpression percent("(?:^|;)width:([\\d.]+)%;max-width:([\\d.]+)px");
+    static const QRegularExpression pixels("(?:^|;)width:([\\d.]+)px");
+    static const QRegularExpression margin("(?:^|;)margin:0 ([\\d.]+)px");
+    double own = 0;
+    if (const QRegularExpressionMatch share = percent.match(style); share.hasMatch())
+        own = std::min(share.captured(1).toDouble() * width / 100, share.captured(2).toDouble());
+    else
+        own = pixels.match(style).captured(1).toDouble();
+    return own + 2 * margin.match(style).captured(1).toDouble();
+}
 
 }  // namespace
 
@@ -496,6 +512,30 @@ private Q_SLOTS:
         QVERIFY(!bareStem.match(code).hasMatch());
         QVERIFY(code.contains("'effect':'fade'"));
         QVERIFY(code.contains("<a href=\"https://shop.example/\">new</a>"));
+
+        // The fixed layer lies under the arrows and the triggers wherever the seller puts it.
+        static const QRegularExpression level("<[^>]*z-index:(\\d+)[^>]*>");
+        int layerLevel = -1;
+        QList<int> otherLevels;
+        for (auto match = level.globalMatch(code); match.hasNext();) {
+            const QRegularExpressionMatch found = match.next();
+            (found.captured().contains("mallNav-others") ? layerLevel : otherLevels.emplaceBack()) =
+                found.captured(1).toInt();
+        }
+        QVERIFY(layerLevel >= 0);
+        QVERIFY(!otherLevels.isEmpty());
+        for (int other : otherLevels)
+            QVERIFY2(other > layerLevel, qPrintable(QString("%1 under the layer's %2").arg(other).arg(layerLevel)));
+
+        // The trigger row fits the narrowest carousel a seller makes (600 px; the sidebar is always 190 px).
+        const double narrowest = window == "SidebarCarouselTool" ? 190 : 600;
+        static const QRegularExpression navRow("<ul class=\"kelvane_lunbo\\w*_nav[^>]*>(.*?)</ul>",
+                                               QRegularExpression::DotMatchesEverythingOption);
+        static const QRegularExpression trigger("<li style=\"([^\"]*)\"");
+        double rowWidth = 0;
+        for (auto match = trigger.globalMatch(navRow.match(code).captured(1)); match.hasNext();)
+            rowWidth += TriggerWidthAt(match.next().captured(1), narrowest);
+        QVERIFY2(rowWidth > 0 && rowWidth <= narrowest, qPrintable(QString::number(rowWidth)));
 
         // Each carousel gets classes of its own, so two on one page never drive each other.
         const QStringList generated = run.clipboardHistory();
