@@ -19,6 +19,10 @@ WindowPictureFolder::WindowPictureFolder(ToolWindow *window)
     // Closed is gone: the program may end before a closed window is destroyed.
     connect(window, &ToolWindow::closing, this, [this] {
         m_closed = true;
+        for (const QPointer<PictureFetch> &fetch : std::as_const(m_fetches)) {
+            if (fetch)
+                fetch->stop();
+        }
         remove();
     });
 }
@@ -90,10 +94,17 @@ PictureFetch::PictureFetch(ToolWindow *window, WindowPictureFolder *folder, QStr
         start(m_pending, true);
         stopWaiting();
     });
-    connect(window, &ToolWindow::closing, this, [this] {
-        m_quiet.stop();
-        stopWaiting();
-    });
+    connect(window, &ToolWindow::closing, this, &PictureFetch::stop);
+    if (folder)
+        folder->attach(this);
+}
+
+void PictureFetch::stop()
+{
+    m_quiet.stop();
+    stopWaiting();
+    if (m_run)
+        m_run->cancel();
 }
 
 PictureFetch::~PictureFetch()

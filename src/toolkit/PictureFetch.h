@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -12,6 +13,7 @@ class QTemporaryDir;
 namespace kelvane {
 
 class BackgroundRun;
+class PictureFetch;
 class ToolWindow;
 
 // How a fetched picture is kept.
@@ -31,10 +33,14 @@ public:
     // The folder's path, created on first use; empty when it cannot be made.
     QString path();
 
+    // The loads that write into the folder: stopped before it goes, so that none writes into it meanwhile.
+    void attach(PictureFetch *fetch) { m_fetches.append(fetch); }
+
 private:
     void remove();
 
     std::unique_ptr<QTemporaryDir> m_folder;
+    QList<QPointer<PictureFetch>> m_fetches;
     bool m_closed = false;
 };
 
@@ -56,6 +62,8 @@ public:
     void request(const QString &address);
     // Loads the address now (the window's first loads).
     void load(const QString &address);
+    // Drops a waiting address and stops the load under way; when this returns, no write of it runs.
+    void stop();
 
 Q_SIGNALS:
     // The picture loaded; its size is image.size(). typed: it came from request(), not from load().

@@ -40,7 +40,8 @@ PosterCanvas::PosterCanvas(const char *canvasName)
 
     auto *canvas = new Canvas(this);
     canvas->setObjectName(QString::fromUtf8(canvasName));
-    canvas->setGeometry(QRect(QPoint(0, 0), ViewSize));
+    // Until a poster loads, the canvas is what the bars leave of the view: nothing to scroll.
+    canvas->setGeometry(QRect(QPoint(0, 0), ViewSize - QSize(barRoom, barRoom)));
     m_canvas = canvas;
 
     m_horizontal = new QScrollBar(Qt::Horizontal, this);
