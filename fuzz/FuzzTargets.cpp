@@ -28,6 +28,14 @@ const std::vector<Target> &Targets()
           "marketplace/desc.alicdn.com", "marketplace/dsc.taobaocdn.com", "marketplace/img.alicdn.com/tfscom"}},
         {"CodeImages", &FuzzCodeImages, {"marketplace/code"}},
         {"RegexMatcher", &FuzzRegexMatcher, {"fuzz-seeds/RegexMatcher"}},
+        {"WordList", &FuzzWordList, {"fuzz-seeds/WordList"}},
+        {"SliceRepairs", &FuzzSliceRepairs, {"fuzz-seeds/SliceRepairs", "marketplace/code"}},
+        {"GapRepairs", &FuzzGapRepairs, {"fuzz-seeds/SliceRepairs", "marketplace/code"}},
+        {"AnchorModules", &FuzzAnchorModules, {"fuzz-seeds/ShopPages"}},
+        {"LinkParsers", &FuzzLinkParsers, {"fuzz-seeds/LinkParsers"}},
+        {"ShopCss", &FuzzShopCss, {"fuzz-seeds/ShopPages"}},
+        {"MovedCode", &FuzzMovedCode, {"marketplace/code"}},
+        {"SettingsFile", &FuzzSettingsFile, {"fuzz-seeds/IniFile"}},
     };
     return targets;
 }

@@ -45,5 +45,13 @@ void FuzzAlibabaPictures(const std::uint8_t *data, std::size_t size);
 void FuzzItemDescriptions(const std::uint8_t *data, std::size_t size);
 void FuzzCodeImages(const std::uint8_t *data, std::size_t size);
 void FuzzRegexMatcher(const std::uint8_t *data, std::size_t size);
+void FuzzWordList(const std::uint8_t *data, std::size_t size);
+void FuzzSliceRepairs(const std::uint8_t *data, std::size_t size);
+void FuzzGapRepairs(const std::uint8_t *data, std::size_t size);
+void FuzzAnchorModules(const std::uint8_t *data, std::size_t size);
+void FuzzLinkParsers(const std::uint8_t *data, std::size_t size);
+void FuzzShopCss(const std::uint8_t *data, std::size_t size);
+void FuzzMovedCode(const std::uint8_t *data, std::size_t size);
+void FuzzSettingsFile(const std::uint8_t *data, std::size_t size);
 
 }  // namespace kelvane::fuzz

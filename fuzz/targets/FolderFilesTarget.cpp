@@ -55,9 +55,11 @@ void FuzzFolderFiles(const std::uint8_t *data, std::size_t size)
         if (!liesInside(kept, folder))
             Fail("FolderFiles", QStringLiteral("\"%1\" leaves the folder \"%2\"").arg(kept, folder));
     }
-    // Prefixed like every tool's names, a safe part always gets its path.
+    // Prefixed like every tool's names, a safe part always gets its path in any folder a file can be written to:
+    // no folder name holds a NUL, and Qt reads a path that starts with ":" as its read-only resources.
     const QString prefixed = QStringLiteral("主图") + safe;
-    if (!folder.isEmpty() && PathInsideFolder(folder, prefixed).isEmpty())
+    const bool writableFolder = !folder.isEmpty() && !folder.contains(QChar(0)) && !folder.startsWith(QLatin1Char(':'));
+    if (writableFolder && PathInsideFolder(folder, prefixed).isEmpty())
         Fail("FolderFiles", QStringLiteral("\"%1\" was refused in \"%2\"").arg(prefixed, folder));
 }
 

@@ -28,6 +28,10 @@ QString PathInsideFolder(const QString &folder, const QString &fileName)
     const QString resolved = QDir::cleanPath(root + fileName);
     if (!resolved.startsWith(root) || resolved.size() == root.size())
         return {};
+    // cleanPath keeps what it cannot resolve: a ".." above the root ("/" + "/..") and a leading "//".
+    if (resolved.mid(root.size()).split(QLatin1Char('/')).contains(QStringLiteral("..")) ||
+        (resolved.startsWith(QLatin1String("//")) && !root.startsWith(QLatin1String("//"))))
+        return {};
     return path;
 }
 

@@ -134,7 +134,10 @@ QString ReplaceAll(const QString &text, const QString &placeholder, const QStrin
     QString result(resultSize, Qt::Uninitialized);
     char16_t *out = reinterpret_cast<char16_t *>(result.data());
     const char16_t *in = QStringView(text).utf16();
+    // An empty value may have no storage at all: memcpy must not see its null pointer, even for no bytes.
     auto put = [&out](const char16_t *from, qsizetype count) {
+        if (count <= 0)
+            return;
         std::memcpy(out, from, size_t(count) * sizeof(char16_t));
         out += count;
     };

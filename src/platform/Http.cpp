@@ -6,6 +6,7 @@
 #include "core/TextCodec.h"
 
 #include <QEventLoop>
+#include <QIODevice>
 #include <QNetworkAccessManager>
 #include <QNetworkCookie>
 #include <QNetworkCookieJar>
@@ -92,6 +93,14 @@ QByteArray Http::get(const QString &url)
     return fetch(call).body;
 }
 
+bool Http::download(const QString &url, QIODevice &sink)
+{
+    HttpCall call;
+    call.url = url;
+    call.sink = &sink;
+    return fetch(call).ok;
+}
+
 HttpResult Http::request(const QString &url, const QByteArray &method, const QByteArray &body, const QString &cookies,
                          const QStringList &headerLines)
 {
@@ -170,15 +179,24 @@ HttpResult QtHttp::fetch(const HttpCall &call)
     std::unique_ptr<QNetworkReply> reply(
         manager.sendCustomRequest(request, call.method, call.method == "GET" ? QByteArray() : call.body));
     QByteArray body;
+    qint64 received = 0;
     bool overCap = false;
-    QEventLoop loop;
-    QObject::connect(reply.get(), &QNetworkReply::readyRead, &loop, [&] {
-        body += reply->readAll();
-        if (body.size() > maxBody) {
+    bool sinkFailed = false;
+    // Each piece goes to the sink, or is kept; either way it counts against the cap.
+    const auto take = [&](const QByteArray &piece) {
+        received += piece.size();
+        if (received > maxBody) {
             overCap = true;
             reply->abort();
+        } else if (!call.sink) {
+            body += piece;
+        } else if (call.sink->write(piece) != piece.size()) {
+            sinkFailed = true;
+            reply->abort();
         }
-    });
+    };
+    QEventLoop loop;
+    QObject::connect(reply.get(), &QNetworkReply::readyRead, &loop, [&] { take(reply->readAll()); });
     QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, &loop, [&] {
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
         if (length.isValid() && length.toLongLong() > maxBody) {
@@ -196,11 +214,12 @@ HttpResult QtHttp::fetch(const HttpCall &call)
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     // An aborted reply (over the cap, or stopped) is closed and has nothing more to read.
     if (reply->isOpen())
-        body += reply->readAll();
+        take(reply->readAll());
 
     result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     result.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
-    result.ok = !overCap && reply->error() == QNetworkReply::NoError && result.status >= 200 && result.status < 300;
+    result.ok = !overCap && !sinkFailed && reply->error() == QNetworkReply::NoError && result.status >= 200 &&
+                result.status < 300;
     if (result.ok)
         result.body = std::move(body);
     result.cookies = jar->setCookies();

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+class QIODevice;
+
 namespace kelvane {
 
 struct HttpCall {
@@ -14,6 +16,9 @@ struct HttpCall {
     QStringList headerLines;  // "Name: value", each replacing a default header of the same name
     bool browserHeaders = false;
     int timeoutSeconds = 0;  // a transfer timeout of its own; 0 takes the HttpTimeoutSeconds setting
+    // Where the body goes as it arrives, for bodies too big to hold (videos); the result's body stays empty.
+    // A write that fails fails the fetch.
+    QIODevice *sink = nullptr;
 };
 
 struct HttpResult {
@@ -33,6 +38,8 @@ public:
 
     // HttpGet: a plain GET of the address as passed; the body, or empty on any failure.
     QByteArray get(const QString &url);
+    // A plain GET whose body is written to the sink as it arrives; whether all of it came and was written.
+    bool download(const QString &url, QIODevice &sink);
     // HttpRequest: GET or POST with browser-like headers, cookies in and out, redirects followed.
     HttpResult request(const QString &url, const QByteArray &method = "GET", const QByteArray &body = {},
                        const QString &cookies = {}, const QStringList &headerLines = {});

@@ -80,6 +80,10 @@ private Q_SLOTS:
         QTest::newRow("the root") << "/"
                                   << "a.jpg"
                                   << "//a.jpg";
+        // cleanPath cannot climb above the root and leaves "//.." as it is.
+        QTest::newRow("above the root") << "/"
+                                        << "/.."
+                                        << "";
     }
     void pathInsideFolder()
     {

@@ -6,6 +6,7 @@
 #include "platform/BodyCaps.h"
 #include "support/LoopbackServer.h"
 
+#include <QBuffer>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -185,6 +186,33 @@ private Q_SLOTS:
         QTest::newRow("picture over its cap, no length") << "picture" << 4000 << true << false;
         QTest::newRow("plain get, general cap only") << "get" << 3000 << false << true;
     }
+    // A download streams into its sink and holds nothing; the general cap still counts, and a sink that cannot
+    // take the bytes (a full disk) fails the download.
+    void downloadsStreamIntoTheirSink_data()
+    {
+        QTest::addColumn<int>("bytes");
+        QTest::addColumn<bool>("sinkWritable");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("whole body written") << 300000 << true << true;
+        QTest::newRow("over the general cap") << 600000 << true << false;
+        QTest::newRow("sink refuses the bytes") << 300000 << false << false;
+    }
+    void downloadsStreamIntoTheirSink()
+    {
+        QFETCH(int, bytes);
+        QFETCH(bool, sinkWritable);
+        QFETCH(bool, ok);
+        ProgramSettings().set(setting::HttpMaxBodyBytes, "500000");
+        LoopbackServer::Response response;
+        response.streamBytes = bytes;
+        m_server->setRoute("/video", response);
+        QBuffer sink;
+        sink.open(sinkWritable ? QIODevice::WriteOnly : QIODevice::ReadOnly);
+        QCOMPARE(m_http.download(m_server->url("/video"), sink), ok);
+        if (ok)
+            QCOMPARE(sink.data().size(), qsizetype(bytes));
+    }
+
     void eachPurposeHasItsOwnCap()
     {
         QFETCH(QString, fetch);

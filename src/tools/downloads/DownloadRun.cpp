@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QLineEdit>
+#include <QSaveFile>
 
 namespace kelvane::downloads {
 
@@ -52,6 +53,22 @@ bool DownloadRun::savePicture(const QString &address, const QString &fileName)
         return Services::http().get(address);
     }();
     const bool saved = !bytes.isEmpty() && write(fileName, bytes);
+    ++(saved ? m_tally.saved : m_tally.failed);
+    showCount();
+    return saved;
+}
+
+bool DownloadRun::saveStreamed(const QString &address, const QString &fileName)
+{
+    const std::optional<QString> target = folder();
+    const QString path = target ? PathInsideFolder(*target, fileName) : QString();
+    bool saved = false;
+    if (!path.isEmpty()) {
+        QSaveFile file(path);
+        // Only the final rename waits for the window; the download itself stops when the window goes.
+        saved = file.open(QIODevice::WriteOnly) && Services::http().download(address, file) &&
+                m_context.guarded([&] { return file.commit(); });
+    }
     ++(saved ? m_tally.saved : m_tally.failed);
     showCount();
     return saved;

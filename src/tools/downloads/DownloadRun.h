@@ -56,6 +56,10 @@ public:
     // that cannot be fetched or comes back empty is not written (an earlier good file stays as it was); a
     // name that would lead out of the folder is skipped. Either counts as failed. True when saved.
     bool savePicture(const QString &address, const QString &fileName);
+    // For bodies too big to hold (videos): written as they arrive into a temporary file in the folder, which
+    // takes the name only once the whole body is there; a failed or stopped download leaves nothing behind.
+    // Counted like a picture.
+    bool saveStreamed(const QString &address, const QString &fileName);
 
     // Saves the pictures one after another; after each, afterEach(number from 1, count) runs on this thread
     // (to post the tool's progress text) and may end the list early by returning false. The list ends as well

@@ -51,7 +51,7 @@ void VideoDownloader::download()
     QPushButton *button = m_download;
     m_run->start([=](RunContext &context) {
         downloads::DownloadRun run(context, desktop);
-        if (!run.savePicture(video_address::Mp4Address(address), video_address::FileName(address))) {
+        if (!run.saveStreamed(video_address::Mp4Address(address), video_address::FileName(address))) {
             run.showMessage(
                 {QStringLiteral("视频下载失败，请检查视频地址！"), QStringLiteral("提示！"), MessageIcon::Exclamation});
             context.post([button] { button->setText(ownCaption); });

@@ -1,5 +1,6 @@
 #include "ShopItemLinks.h"
 
+#include "core/MarketplaceNumbers.h"
 #include "core/Numbers.h"
 #include "core/TextSearch.h"
 
@@ -39,12 +40,12 @@ QString IdInPage(const QString &page, LinkKind kind)
 {
     switch (kind) {
     case LinkKind::TmallItem:
-        return TextBetween(page, QStringLiteral("itemId:\""), QStringLiteral("\",sellerId"));
+        return NumberBetween(page, QStringLiteral("itemId:\""), QStringLiteral("\",sellerId"));
     case LinkKind::TaobaoItem:
-        return TextBetween(page, QStringLiteral("?itemId="), QStringLiteral("&sellerId="));
+        return NumberBetween(page, QStringLiteral("?itemId="), QStringLiteral("&sellerId="));
     case LinkKind::TmallShop:
     case LinkKind::TaobaoShop:
-        return TextBetween(page, QStringLiteral("shopId="), QStringLiteral(";"));
+        return NumberBetween(page, QStringLiteral("shopId="), QStringLiteral(";"));
     case LinkKind::None:
         break;
     }

@@ -66,6 +66,9 @@ private Q_SLOTS:
         route("http://bg3.taobao.com/", "<p>plain</p>");
         route("http://cloud.video.taobao.com/play/u/1/p/2/e/6/t/1/998.mp4", "MP4-BYTES");
         route("http://cloud.video.taobao.com/play/u/1/p/2/e/6/evil.mp4", "EVIL-BYTES");
+        // The connection closes after a part of the promised body.
+        m_market.server().setRoute("http://cloud.video.taobao.com/play/u/1/p/2/e/6/t/1/cut.mp4",
+                                   {200, "MP4-PART", {{"Content-Length", "4096"}}});
         route("http://www.short.test/create.php", R"({"tinyurl":"http:\/\/www.short.test\/k1","status":0})");
     }
 
@@ -173,6 +176,12 @@ private Q_SLOTS:
             << "http://cloud.video.taobao.com/play/u/1/p/2/e/1/t/1/404.swf"
             << QStringList{"下载视频", "正在下载中...", "下载视频"} << QStringList{"视频下载失败，请检查视频地址！"}
             << QStringList{};
+        // Streamed into a temporary file that takes the name only when whole: a cut leaves nothing, not a part.
+        QTest::newRow("download cut short leaves no file")
+            << "http://cloud.video.taobao.com/play/u/1/p/2/e/1/t/1/cut.swf"
+            << "http://cloud.video.taobao.com/play/u/1/p/2/e/1/t/1/cut.swf"
+            << QStringList{"下载视频", "正在下载中...", "下载视频"} << QStringList{"视频下载失败，请检查视频地址！"}
+            << QStringList{};
         QTest::newRow("another host refused and erased") << "http://video.example.com/play/1.swf"
                                                          << "" << QStringList{"下载视频", "正在下载中...", "下载视频"}
                                                          << QStringList{"出错，请重新输入"} << QStringList{};
@@ -194,7 +203,7 @@ private Q_SLOTS:
         QCOMPARE(run.watched("下载视频按钮1"), captions);
         QCOMPARE(run.messageTexts(), messages);
         QStringList written = FilesUnder(data.path()).keys();
-        written.removeIf([](const QString &path) { return !path.contains(".mp4"); });
+        written.removeIf([](const QString &path) { return !path.startsWith("desktop/"); });
         QCOMPARE(written, files);
     }
 

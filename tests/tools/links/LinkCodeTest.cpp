@@ -196,6 +196,34 @@ private Q_SLOTS:
         QCOMPARE(int(shop_item_links::ClassifyLink(link, market)), kind);
     }
 
+    // Only digits make an id: a login page or a changed layout gives none, never a piece of the page in a link.
+    void idsInPages_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("id");
+        using K = shop_item_links::LinkKind;
+        QTest::newRow("Tmall item") << int(K::TmallItem) << "{itemId:\"536998740370\",sellerId:1}"
+                                    << "536998740370";
+        QTest::newRow("Taobao item") << int(K::TaobaoItem) << "a?itemId=520813250866&sellerId=2"
+                                     << "520813250866";
+        QTest::newRow("shop") << int(K::TaobaoShop) << "x shopId=71955116; y"
+                              << "71955116";
+        QTest::newRow("letters between the markers") << int(K::TmallItem) << "itemId:\"5369<b>\",sellerId"
+                                                     << "";
+        QTest::newRow("markup between the markers") << int(K::TmallShop) << "shopId=<a href=x>;"
+                                                    << "";
+        QTest::newRow("no markers") << int(K::TaobaoShop) << "<html>login</html>"
+                                    << "";
+    }
+    void idsInPages()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, page);
+        QFETCH(QString, id);
+        QCOMPARE(shop_item_links::IdInPage(page, shop_item_links::LinkKind(kind)), id);
+    }
+
     void modulesInPageOrder()
     {
         const QString page = "<div class=\"J_TModule\" id=\"shop123\" data-title=\"轮播\"></div>\n"
