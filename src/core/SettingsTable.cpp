@@ -100,6 +100,18 @@ std::span<const SettingDefinition *const> AllSettings()
         &HoverViewSamplePictures,
         &HoverViewSampleUrl,
         &QrPopupSampleUrl,
+        &ClosableLayerSamplePoster,
+        &ClosableLayerSampleImage,
+        &ClosableLayerSampleLink,
+        &ClosableLayerSampleCloseButton,
+        &ClosableLayerSampleExpandButton,
+        &ClosableLayerEffectSampleNone,
+        &ClosableLayerEffectSampleFade,
+        &ClosableLayerEffectSampleHorizontal,
+        &ClosableLayerEffectSampleVertical,
+        &VideoPosterSamplePoster,
+        &VideoPosterSamplePlayer,
+        &VideoUploadPageUrl,
     };
     return all;
 }

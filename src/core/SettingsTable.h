@@ -265,6 +265,32 @@ inline constexpr TextSetting QrPopupSampleUrl{
     {"QrPopupSampleUrl", "",
      "Sample animation of the QR pop-up module, opened by \"查看预览效果\"; empty: not set."}};
 
+// The positioners: closable layer and video poster.
+inline constexpr TextSetting ClosableLayerSamplePoster{{"ClosableLayerSamplePoster", "https://img.example.com/kelvane/closable-poster.jpg",
+     "Sample poster the closable layer opens with."}};
+inline constexpr TextSetting ClosableLayerSampleImage{{"ClosableLayerSampleImage", "https://img.example.com/kelvane/closable-layer.jpg",
+     "Sample layer picture the closable layer opens with."}};
+inline constexpr TextSetting ClosableLayerSampleLink{{"ClosableLayerSampleLink", "https://shop.example.com/",
+     "Sample link of the layer the closable layer opens with."}};
+inline constexpr TextSetting ClosableLayerSampleCloseButton{{"ClosableLayerSampleCloseButton", "https://img.example.com/kelvane/close-button.png",
+     "Sample close button picture the closable layer opens with."}};
+inline constexpr TextSetting ClosableLayerSampleExpandButton{{"ClosableLayerSampleExpandButton", "https://img.example.com/kelvane/expand-button.png",
+     "Sample expand button picture the closable layer opens with."}};
+inline constexpr TextSetting ClosableLayerEffectSampleNone{{"ClosableLayerEffectSampleNone", "",
+     "Sample animation of the closable layer without effect, opened by \"无效果\"; empty: not set."}};
+inline constexpr TextSetting ClosableLayerEffectSampleFade{{"ClosableLayerEffectSampleFade", "",
+     "Sample animation of the closable layer fading, opened by \"渐隐效果\"; empty: not set."}};
+inline constexpr TextSetting ClosableLayerEffectSampleHorizontal{{"ClosableLayerEffectSampleHorizontal", "",
+     "Sample animation of the closable layer sliding sideways, opened by \"左右效果\"; empty: not set."}};
+inline constexpr TextSetting ClosableLayerEffectSampleVertical{{"ClosableLayerEffectSampleVertical", "",
+     "Sample animation of the closable layer sliding up and down, opened by \"上下效果\"; empty: not set."}};
+inline constexpr TextSetting VideoPosterSamplePoster{{"VideoPosterSamplePoster", "https://img.example.com/kelvane/video-poster.jpg",
+     "Sample poster the video poster positioner opens with."}};
+inline constexpr TextSetting VideoPosterSamplePlayer{{"VideoPosterSamplePlayer", "https://player.example.com/play/u/1/p/2/e/6/t/7/1.swf",
+     "Sample player address the video poster positioner opens with (its path holds p/2/e and t/7)."}};
+inline constexpr TextSetting VideoUploadPageUrl{{"VideoUploadPageUrl", "",
+     "The marketplace's video upload page, opened by \"上传视频\"; empty: not set."}};
+
 }  // namespace setting
 
 // The whole table, in the order of settings.example.conf.

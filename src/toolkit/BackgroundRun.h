@@ -66,6 +66,10 @@ public:
     // Starts the work on a new thread; false, and nothing started, while a run is under way.
     bool start(std::function<void(RunContext &)> work);
 
+    // Stops the run under way as closing the window does (its transfers end, no more effects); the trigger is
+    // enabled again and the window no longer busy with it. A newer request supersedes an older one this way.
+    void cancel() { stop(); }
+
     // Runs whose threads have not ended yet, in the whole program. The program waits for them when it ends.
     static int threadsUnderWay();
 

@@ -41,15 +41,10 @@ ToolWindow::~ToolWindow()
 
 void ToolWindow::setBusy(bool busy)
 {
-    // One call per activity beginning (true) or ending (false): several may run at once, and the window stays
-    // busy until the last has ended. The count rides on the window as a property.
-    static const char countProperty[] = "kelvaneBusyCount";
-    const int count = std::max(0, property(countProperty).toInt() + (busy ? 1 : -1));
-    setProperty(countProperty, count);
-    if (m_busy == (count > 0))
-        return;
-    m_busy = count > 0;
-    Q_EMIT busyChanged(m_busy);
+    const bool wasBusy = isBusy();
+    m_busyCount = std::max(0, m_busyCount + (busy ? 1 : -1));
+    if (wasBusy != isBusy())
+        Q_EMIT busyChanged(isBusy());
 }
 
 void ToolWindow::showEvent(QShowEvent *event)

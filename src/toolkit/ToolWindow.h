@@ -25,7 +25,11 @@ public:
     QSize givenSize() const { return m_givenSize; }
 
     // True while background work of the window runs; the driver's --wait waits for it to end.
-    bool isBusy() const { return m_busy; }
+    bool isBusy() const { return m_busyCount > 0; }
+
+    // One call per activity beginning (true) or ending (false): several may run at once (a generation and
+    // picture loads), and the window stays busy until the last has ended.
+    void setBusy(bool busy);
 
     // "预览效果" (F5): the code the window generated last, in a shop-like page; it reloads with each new code.
     void previewCode();
@@ -38,7 +42,6 @@ Q_SIGNALS:
 
 protected:
     void setFirstFocus(QWidget *input) { m_firstFocus = input; }
-    void setBusy(bool busy);
 
     // The end of every generate handler: a failed check is shown and its input focused; code goes to the
     // clipboard with the success message. True when the code reached the clipboard.
@@ -51,13 +54,11 @@ protected:
 private:
     void offerPreview();
 
-    friend class BackgroundRun;  // marks the window busy while a run is under way
-
     OnClose m_onClose;
     QSize m_givenSize;
     QPointer<QWidget> m_firstFocus;
     bool m_shownOnce = false;
-    bool m_busy = false;
+    int m_busyCount = 0;
     QString m_lastCode;
     QPointer<LivePreviewWindow> m_preview;
     QWidget *m_previewButton = nullptr;

@@ -32,9 +32,11 @@
 #include "effects/popups/PopupLayerTool.h"
 #include "effects/popups/QrPopupModuleTool.h"
 #include "effects/popups/SearchBoxTool.h"
+#include "navigation/ClosableLayerTool.h"
 #include "navigation/DropdownNavTool.h"
 #include "navigation/LightSwitchTool.h"
 #include "navigation/SystemNavCssTool.h"
+#include "navigation/VideoPosterPositioner.h"
 #include "links/AnchorIdTool.h"
 #include "links/MobileCouponLinkTool.h"
 #include "links/MobilePackageLinkTool.h"
@@ -97,6 +99,8 @@ std::span<const ToolEntry> AllTools()
         {"CodePreviewWindow", &make<CodePreviewWindow>},
         {"DropdownNavTool", &make<DropdownNavTool>},
         {"SystemNavCssTool", &make<SystemNavCssTool>},
+        {"ClosableLayerTool", &make<ClosableLayerTool>},
+        {"VideoPosterPositioner", &make<VideoPosterPositioner>},
         {"MobilePackageLinkTool", &make<MobilePackageLinkTool>},
         {"MobileCouponLinkTool", &make<MobileCouponLinkTool>},
         {"FavoriteLinkTool", &make<FavoriteLinkTool>},

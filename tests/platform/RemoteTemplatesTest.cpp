@@ -182,6 +182,14 @@ const PackFile packFiles[] = {
     {"ruanjian/2.2/2weima_shuhuatanchu.txt",
      {"宝贝ID1", "宝贝图片1", "弹出层class1", "价格1", "宝贝ID2", "宝贝图片2", "弹出层class2", "价格2", "宝贝ID3",
       "宝贝图片3", "弹出层class3", "价格3"}},
+    {"ruanjian/2.2/guanbiceng_daima.txt",
+     {"kelvane_guanbi", "海报宽度",     "海报高度",     "海报背景地址",     "关闭层左右偏移px", "关闭层上下偏移px",
+      "关闭层宽度px",   "关闭层高度px", "偏移值",       "关闭层内容",       "关闭按钮宽度",     "关闭按钮高度",
+      "关闭按钮图片",   "关闭左右偏移", "关闭上下偏移", "是否显示展开按钮", "展开按钮宽度",     "展开按钮高度",
+      "展开按钮图片",   "展开左右偏移", "展开上下偏移", "scrollx"}},
+    {"ruanjian/1.9/haibao_shipin.txt",
+     {"视频海报宽度", "视频海报高度", "视频宽度", "视频高度", "视频海报地址", "视频地址", "视频左边距", "视频上边距",
+      "偏移值"}},
 };
 
 const QString sourcePack = QStringLiteral(KELVANE_SOURCE_DIR "/templates");

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QRegularExpression>
 
@@ -11,13 +12,27 @@ CarouselFixture::CarouselFixture() { m_server.serveFolder(m_templates.path()); }
 
 void CarouselFixture::putTemplate(const QString &file, const QString &text)
 {
-    QDir(m_templates.path()).mkpath("ruanjian/2.2");
-    QFile out(m_templates.filePath("ruanjian/2.2/" + file));
+    putFile("ruanjian/2.2/" + file, text.toUtf8());
+}
+
+void CarouselFixture::putFile(const QString &path, const QByteArray &bytes)
+{
+    const QString full = m_templates.filePath(path);
+    QDir().mkpath(QFileInfo(full).path());
+    QFile out(full);
     if (out.open(QIODevice::WriteOnly))
-        out.write(text.toUtf8());
+        out.write(bytes);
 }
 
 qsizetype CarouselFixture::fetches() const { return m_server.requests().size(); }
+
+QStringList CarouselFixture::requestedPaths() const
+{
+    QStringList paths;
+    for (const LoopbackServer::Request &request : m_server.requests())
+        paths << QString::fromUtf8(request.target);
+    return paths;
+}
 
 CliResult CarouselFixture::run(const QString &window, const QStringList &steps, const QStringList &settings) const
 {

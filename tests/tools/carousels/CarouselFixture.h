@@ -17,8 +17,12 @@ public:
 
     // Writes ruanjian/2.2/<file> on the server.
     void putTemplate(const QString &file, const QString &text);
+    // Writes a file (a template of another folder, a picture) at the path under the server's root.
+    void putFile(const QString &path, const QByteArray &bytes);
     // Requests the server has answered so far.
     qsizetype fetches() const;
+    // The paths the server was asked for so far, in order.
+    QStringList requestedPaths() const;
 
     // kelvane-cli with this server, data folder and the given settings lines, then the window and its steps.
     CliResult run(const QString &window, const QStringList &steps, const QStringList &settings = {}) const;

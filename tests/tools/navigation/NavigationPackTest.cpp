@@ -1,7 +1,9 @@
 #include "core/RandomClassName.h"
 #include "support/ModuleRules.h"
+#include "tools/navigation/ClosableLayerCode.h"
 #include "tools/navigation/DropdownNavCode.h"
 #include "tools/navigation/SystemNavCssCode.h"
+#include "tools/navigation/VideoPosterCode.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -21,6 +23,40 @@ QString packFile(const QString &file)
 QString fetchFromPack(const QString &folder, const QString &file)
 {
     return folder == "2.2" ? packFile(file) : QString();
+}
+
+// Any folder of the pack.
+QString fetchAnyFromPack(const QString &folder, const QString &file)
+{
+    QFile built(":/templates/ruanjian/" + folder + "/" + file);
+    return built.open(QIODevice::ReadOnly) ? QString::fromUtf8(built.readAll()) : QString();
+}
+
+// Placeholder words of the positioner templates; none may survive a generation.
+const QStringList positionerWords{"海报宽度", "海报高度",   "海报背景地址", "关闭层",          "偏移值",
+                                  "关闭按钮", "展开按钮",   "关闭左右",     "关闭上下",        "展开左右",
+                                  "展开上下", "是否显示",   "视频海报",     "视频宽度",        "视频高度",
+                                  "视频地址", "视频左边距", "视频上边距",   "kelvane_guanbi\""};
+
+closable_layer::Inputs layerInputs(bool fragment, bool codeMode)
+{
+    closable_layer::Inputs in;
+    in.posterWidth = "1920";
+    in.posterHeight = "600";
+    in.posterAddress = "https://img.example/poster.jpg";
+    in.layerWidth = "612";
+    in.layerHeight = "220";
+    in.layerLeft = "460";
+    in.layerTop = "50";
+    in.codeMode = codeMode;
+    in.layerImage = "https://img.example/layer.jpg";
+    in.layerLink = "https://shop.example/";
+    in.layerCode = "<div style=\"height:100%;background:#222222;\"></div>";
+    in.close = {"38", "38", "574", "0", "https://img.example/close.png"};
+    in.expand = {"38", "38", "0", "0", "https://img.example/open.png"};
+    in.effect = closable_layer::Effect::Fade;
+    in.carouselFragment = fragment;
+    return in;
 }
 
 const QRegularExpression className("kelvane1_tanchu_[a-z][A-Z][a-z][0-9]{3}");
@@ -141,6 +177,60 @@ private Q_SLOTS:
             panels[i].replace(entryClasses[i], "CLASS");
             QCOMPARE(panels[i], panels[0]);
         }
+    }
+
+    void positionerTemplatesHaveTheirShape()
+    {
+        const QString layer = packFile("guanbiceng_daima.txt");
+        QCOMPARE(layer.count("【"), 1);
+        QCOMPARE(layer.count("】"), 1);
+        // The layer's place and size only in their "…px" form, so "auto" stands alone in a fragment.
+        for (const char *word : {"关闭层左右偏移", "关闭层上下偏移", "关闭层宽度", "关闭层高度"})
+            QCOMPARE(layer.count(word), layer.count(QString(word) + "px"));
+        const QString fragment = layer.section("【", 1).section("】", 0, 0);
+        QCOMPARE(fragment.count("'effect':'scrollx'"), 1);
+        QCOMPARE(layer.count("scrollx"), 1);
+        for (const char *key : {"data-widget-type=\"Carousel\"", "'circular':true", "'autoplay':false",
+                                "'hasTriggers':false", "display:是否显示展开按钮", "关闭层内容"})
+            QVERIFY2(fragment.contains(key), key);
+        const QString video = fetchAnyFromPack("1.9", "haibao_shipin.txt");
+        QVERIFY(video.contains("<embed src=\"视频地址\""));
+        QVERIFY(video.contains("left:-偏移值px"));
+    }
+
+    void positionerCodeWorksWhenPasted_data()
+    {
+        QTest::addColumn<bool>("fragment");
+        QTest::addColumn<bool>("codeMode");
+        QTest::newRow("whole, image") << false << false;
+        QTest::newRow("whole, own code") << false << true;
+        QTest::newRow("fragment, image") << true << false;
+    }
+    void positionerCodeWorksWhenPasted()
+    {
+        QFETCH(bool, fragment);
+        QFETCH(bool, codeMode);
+        ClockRandom random;
+        const Generation layer = closable_layer::Generate(layerInputs(fragment, codeMode), fetchFromPack, random);
+        QVERIFY(layer.succeeded());
+        QStringList codes{layer.code()};
+        if (!fragment) {
+            const Generation video = video_poster::Generate({"1921", "500", "https://img.example/p.jpg", "350", "300",
+                                                             "https://player.example/p/2/e/t/7/1.swf", "460", "50"},
+                                                            fetchAnyFromPack);
+            QVERIFY(video.succeeded());
+            QVERIFY(video.code().contains("left:-960.5px"));
+            codes << video.code();
+        }
+        for (const QString &code : codes) {
+            const QStringList problems = testing::ModuleRuleViolations(code);
+            QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
+            for (const QString &word : positionerWords)
+                QVERIFY2(!code.contains(word), qPrintable(word + " left in " + code));
+            QVERIFY(!code.contains("【") && !code.contains("】"));
+        }
+        QCOMPARE(layer.code().count("'effect':'fade'"), 1);
+        QCOMPARE(layer.code().contains("width:auto;height:auto;margin:auto 0 0 auto;"), fragment);
     }
 
     void navigationCssStaysInsideTheModule_data()

@@ -1,0 +1,165 @@
+#include "tools/carousels/CarouselFixture.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWebEngineView>
+
+using namespace kelvane::testing;
+
+namespace {
+
+// The marketplace's borrowed classes as its page gives them, and a small widget runtime: a carousel's panels
+// are the children of its content class, its next and previous arrows switch them on a click, round the ends.
+const char *const pageHead = R"(<!DOCTYPE html><html><head><meta charset="utf-8"><style>
+body{margin:0;background:#eeeeee;}
+.footer-more-trigger,.sn-simple-logo{position:absolute;left:7px;top:9px;width:88px;height:20px;padding:5px;
+border:3px solid #00ff00;}
+</style></head><body>)";
+
+const char *const pageTail = R"(<script>
+Array.from(document.querySelectorAll('.J_TWidget')).forEach(function (widget) {
+  var config = JSON.parse(widget.getAttribute('data-widget-config').replace(/'/g, '"'));
+  var first = function (cls) { return widget.querySelector('.' + cls); };
+  var c = { config: config, content: first(config.contentCls), prev: first(config.prevBtnCls),
+            next: first(config.nextBtnCls), current: 0 };
+  c.panels = Array.from(c.content.children);
+  c.show = function (index) {
+    c.current = (index + c.panels.length) % c.panels.length;
+    c.panels.forEach(function (panel, k) { panel.style.display = k === c.current ? '' : 'none'; });
+  };
+  c.next.addEventListener('click', function () { c.show(c.current + 1); });
+  c.prev.addEventListener('click', function () { c.show(c.current - 1); });
+  c.show(0);
+  widget.kelvane = c;
+});
+function kelvaneRect(element) {
+  var r = element.getBoundingClientRect();
+  return { x: r.x, y: r.y, width: r.width, height: r.height, shown: element.offsetParent !== null };
+}
+function kelvaneReport() {
+  return JSON.stringify(Array.from(document.querySelectorAll('.J_TWidget')).map(function (widget) {
+    var c = widget.kelvane;
+    return { root: kelvaneRect(widget), holder: kelvaneRect(widget.parentElement), current: c.current,
+             close: kelvaneRect(c.next), expand: kelvaneRect(c.prev) };
+  }));
+}
+</script></body></html>)";
+
+QString packTemplate()
+{
+    QFile file(QStringLiteral(KELVANE_SOURCE_DIR "/templates/ruanjian/2.2/guanbiceng_daima.txt"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+}  // namespace
+
+// The closable layer pasted into a page: it stands where its boxes say, closes and comes back; the fragment
+// fills a carousel's fixed layer.
+class ClosableLayerRenderTest final : public QObject {
+    Q_OBJECT
+
+    QJsonArray report(QWebEngineView &view, const QString &script = {})
+    {
+        QString result;
+        bool done = false;
+        view.page()->runJavaScript(script + ";kelvaneReport()", [&](const QVariant &value) {
+            result = value.toString();
+            done = true;
+        });
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(done, 30000); }();
+        return QJsonDocument::fromJson(result.toUtf8()).array();
+    }
+
+private Q_SLOTS:
+    void layerClosesAndComesBack()
+    {
+        CarouselFixture fixture;
+        fixture.putTemplate("guanbiceng_daima.txt", packTemplate());
+        const QStringList settings{"ClosableLayerSamplePoster=", "ClosableLayerSampleImage=",
+                                   "ClosableLayerSampleCloseButton=", "ClosableLayerSampleExpandButton="};
+        const QStringList common = Set("编辑框_关闭层图片", "https://img.example/layer.jpg") +
+                                   Set("编辑框_关闭按钮图片", "https://img.example/close.png") +
+                                   Set("编辑框_展开按钮图片", "https://img.example/open.png") +
+                                   Set("背景海报地址编辑框", "https://img.example/poster.jpg") +
+                                   Set("组合框_按钮", "分开按钮") + Set("编辑框_关闭按钮距海报左", "574") +
+                                   Set("编辑框_关闭按钮距海报顶", "0") + Set("编辑框_展开按钮距海报左", "10") +
+                                   Set("编辑框_展开按钮距海报顶", "20");
+        const CliResult whole = fixture.run(
+            "ClosableLayerTool", common + Click("按钮_点击生成可关闭代码") + QStringList{"--wait"}, settings);
+        const CliResult fragment = fixture.run(
+            "ClosableLayerTool",
+            common + Set("轮播专用选择框1", "1") + Click("按钮_点击生成可关闭代码") + QStringList{"--wait"}, settings);
+        QVERIFY(!whole.clipboard().isEmpty());
+        QVERIFY(!fragment.clipboard().isEmpty());
+
+        QString page = QString::fromUtf8(pageHead);
+        page += "<div style=\"position:relative;width:950px;margin:0 auto 10px;\">" + whole.clipboard() + "</div>";
+        // A carousel's fixed layer, as the carousels write it.
+        page += "<div style=\"position:relative;width:950px;height:400px;margin:0 auto;\">"
+                "<div class=\"footer-more-trigger mallNav-others sn-simple-logo\" style=\"width:300px;height:200px;"
+                "border:0;padding:0;right:auto;z-index:99;top:30px;left:100px;\">" +
+                fragment.clipboard() + "</div></div>";
+        page += QString::fromUtf8(pageTail);
+        QTemporaryDir dir;
+        QFile file(dir.filePath("page.html"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(page.toUtf8());
+        file.close();
+
+        QWebEngineView view;
+        view.resize(1920, 1200);
+        view.show();
+        bool loaded = false;
+        connect(&view, &QWebEngineView::loadFinished, this, [&](bool) { loaded = true; });
+        view.load(QUrl::fromLocalFile(file.fileName()));
+        QTRY_VERIFY_WITH_TIMEOUT(loaded, 30000);
+
+        QJsonArray layers = report(view);
+        QCOMPARE(layers.size(), 2);
+        // The whole layer: 612 × 220 at 460, 50 of the full-width poster, which starts at the window's left.
+        QJsonObject layer = layers[0].toObject();
+        const QJsonObject root = layer["root"].toObject();
+        const QJsonObject poster = layer["holder"].toObject();
+        QCOMPARE(poster["x"].toDouble(), 0.0);
+        QCOMPARE(poster["width"].toDouble(), 1920.0);
+        QCOMPARE(root["x"].toDouble(), 460.0);
+        QCOMPARE(root["y"].toDouble(), poster["y"].toDouble() + 50);
+        QCOMPARE(root["width"].toDouble(), 612.0);
+        QCOMPARE(root["height"].toDouble(), 220.0);
+        QCOMPARE(layer["close"].toObject()["x"].toDouble(), 460.0 + 574);
+        QCOMPARE(layer["close"].toObject()["y"].toDouble(), root["y"].toDouble());
+        QCOMPARE(layer["close"].toObject()["width"].toDouble(), 38.0);
+        QVERIFY(layer["close"].toObject()["shown"].toBool());
+        QVERIFY(!layer["expand"].toObject()["shown"].toBool());
+
+        // Closed: the expand button shows at its own offset; expanded again: the layer is back.
+        layer = report(view, "document.querySelectorAll('.J_TWidget')[0].kelvane.next.click()")[0].toObject();
+        QCOMPARE(layer["current"].toInt(), 1);
+        QVERIFY(!layer["close"].toObject()["shown"].toBool());
+        QVERIFY(layer["expand"].toObject()["shown"].toBool());
+        QCOMPARE(layer["expand"].toObject()["x"].toDouble(), 460.0 + 10);
+        QCOMPARE(layer["expand"].toObject()["y"].toDouble(), root["y"].toDouble() + 20);
+        layer = report(view, "document.querySelectorAll('.J_TWidget')[0].kelvane.prev.click()")[0].toObject();
+        QCOMPARE(layer["current"].toInt(), 0);
+        QVERIFY(layer["close"].toObject()["shown"].toBool());
+
+        // The fragment fills the fixed layer it is pasted into.
+        const QJsonObject inFixed = layers[1].toObject();
+        QCOMPARE(inFixed["root"].toObject()["x"].toDouble(), inFixed["holder"].toObject()["x"].toDouble());
+        QCOMPARE(inFixed["root"].toObject()["y"].toDouble(), inFixed["holder"].toObject()["y"].toDouble());
+        QCOMPARE(inFixed["root"].toObject()["width"].toDouble(), 300.0);
+        QCOMPARE(inFixed["root"].toObject()["height"].toDouble(), 200.0);
+        QCOMPARE(inFixed["close"].toObject()["x"].toDouble(), inFixed["root"].toObject()["x"].toDouble() + 574);
+    }
+};
+
+// Under AddressSanitizer: QtWebEngine's own Chromium frees some objects with a size that differs from the one
+// they were made with, inside the library; that is none of this program's doing.
+extern "C" const char *__asan_default_options() { return "new_delete_type_mismatch=0"; }
+
+QTEST_MAIN(ClosableLayerRenderTest)
+#include "ClosableLayerRenderTest.moc"
