@@ -97,6 +97,29 @@ int main()
             {"AllTextsBetween",
              [&] { sink = sink + AllTextsBetween(text, QStringLiteral("src=\""), QStringLiteral("\"")).size(); },
              memmemScan, "memmem"},
+            // The same job done with libc: every start and end marker found with memmem (case significant,
+            // which memmem cannot fold) and each text between them copied out.
+            {"AllTextsBetween (same job)",
+             [&] { sink = sink + AllTextsBetween(text, QStringLiteral("src=\""), QStringLiteral("\"")).size(); },
+             [&] {
+                 const QString open = QStringLiteral("src=\"");
+                 const QString close = QStringLiteral("\"");
+                 const size_t openBytes = size_t(open.size()) * 2;
+                 std::vector<std::u16string> found;
+                 const char *at = haystack;
+                 const char *end = haystack + bytes;
+                 while (const void *opened = memmem(at, size_t(end - at), open.utf16(), openBytes)) {
+                     const char *from = static_cast<const char *>(opened) + openBytes;
+                     const void *closed = memmem(from, size_t(end - from), close.utf16(), 2);
+                     if (!closed)
+                         break;
+                     const char *to = static_cast<const char *>(closed);
+                     found.emplace_back(reinterpret_cast<const char16_t *>(from), size_t(to - from) / 2);
+                     at = to;
+                 }
+                 sink = sink + qsizetype(found.size());
+             },
+             "memmem loop"},
             {"ReplaceAll",
              [&] { sink = sink + ReplaceAll(text, QStringLiteral("宽度"), QStringLiteral("1920")).size(); },
              [&] {

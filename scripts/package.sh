@@ -41,16 +41,17 @@ deb=$(ls "$build"/kelvane_*_amd64.deb)
 echo "package: $deb"
 
 status=0
-desktop-file-validate packaging/kelvane.desktop || status=1
-appstreamcli validate --no-net "$build/packaging/kelvane.metainfo.xml" || status=1
+# What ships is checked: the desktop entry and metainfo as the package installs them.
+dpkg -x "$deb" "$scratch/root"
+desktop-file-validate "$scratch"/root/usr/share/applications/*.desktop || status=1
+appstreamcli validate --no-net "$scratch"/root/usr/share/metainfo/*.metainfo.xml || status=1
 if lintian --fail-on error --suppress-tags-from-file /dev/null "$deb"; then
   echo "lintian: no errors"
 else
   status=1
 fi
 
-# The package on its own: unpacked into a scratch root, its kelvane-cli generates a full-screen poster.
-dpkg -x "$deb" "$scratch/root"
+# The package on its own: unpacked into the scratch root, its kelvane-cli generates a full-screen poster.
 dpkg-deb -f "$deb" Depends
 report=$(QT_QPA_PLATFORM=offscreen "$scratch/root/usr/bin/kelvane-cli" --settings "$scratch/none.conf" \
   --data-dir "$scratch/data" FullScreenCodeTool --set 宽度编辑框=950 --set 高度编辑框=500 \

@@ -1,5 +1,7 @@
 #include "MainWindowLook.h"
 
+#include "toolkit/PaintedIcon.h"
+
 #include <QIcon>
 #include <QLinearGradient>
 #include <QPainter>
@@ -194,37 +196,29 @@ void PaintBottomBar(QPainter &painter, const QRectF &box)
 
 QIcon MenuIcon(Pictogram pictogram, QColor colour)
 {
-    QIcon icon;
-    for (const int side : {16, 32}) {
-        QPixmap pixmap(side, side);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        DrawPictogram(painter, pictogram, QRectF(0, 0, side, side), colour);
-        painter.end();
-        icon.addPixmap(pixmap);
-    }
-    return icon;
+    return PaintedIcon([pictogram, colour](QPainter &painter, const QRectF &box) {
+        DrawPictogram(painter, pictogram, box, colour);
+    },
+                       {QSize(16, 16), QSize(32, 32)});
 }
 
 QIcon ProgramIcon()
 {
-    QIcon icon;
-    for (const int side : {16, 24, 32, 48, 64, 128, 256}) {
-        QPixmap pixmap(side, side);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QLinearGradient badge(0, 0, side, side);
-        badge.setColorAt(0, Accent.lighter(110));
-        badge.setColorAt(1, Accent.darker(110));
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(badge);
-        painter.drawRoundedRect(QRectF(0, 0, side, side), side * 0.24, side * 0.24);
-        drawText(painter, QRectF(0, 0, side, side), QStringLiteral("K"), int(side * 0.62), Qt::white, true);
-        painter.end();
-        icon.addPixmap(pixmap);
-    }
-    return icon;
+    // One icon for the whole program, drawn at the sizes the desktop asks for when it asks.
+    return PaintedIcon(
+        [](QPainter &painter, const QRectF &box) {
+            const qreal side = std::min(box.width(), box.height());
+            const QRectF square(box.topLeft(), QSizeF(side, side));
+            QLinearGradient badge(square.topLeft(), square.bottomRight());
+            badge.setColorAt(0, Accent.lighter(110));
+            badge.setColorAt(1, Accent.darker(110));
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(badge);
+            painter.drawRoundedRect(square, side * 0.24, side * 0.24);
+            drawText(painter, square, QStringLiteral("K"), int(side * 0.62), Qt::white, true);
+        },
+        {QSize(16, 16), QSize(24, 24), QSize(32, 32), QSize(48, 48), QSize(64, 64), QSize(128, 128),
+         QSize(256, 256)});
 }
 
 }  // namespace kelvane::look

@@ -15,6 +15,8 @@ void SetUpProgram(QApplication &app)
     QApplication::setApplicationName(QStringLiteral("kelvane"));
     QApplication::setOrganizationName(QStringLiteral("kelvane"));
     QApplication::setApplicationVersion(QStringLiteral(KELVANE_VERSION));
+    // Names the installed desktop entry, so that desktops match the windows with it (Wayland has no WM class).
+    QGuiApplication::setDesktopFileName(QStringLiteral(KELVANE_APP_ID));
     // No display name: the platform would append it to every window title, and titles are the captions.
 
     // The program speaks Chinese whatever the desktop's language, so its questions ("请点击‘确定’") match the

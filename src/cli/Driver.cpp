@@ -188,9 +188,10 @@ bool Driver::namesControlIn(QWidget *window, const DriverStep &step) const
     case DriverStep::Kind::Dump:
     case DriverStep::Kind::Watch:
         return FindControl({window}, step.control) != nullptr;
+    case DriverStep::Kind::Grab:
+        return !step.control.isEmpty() && window->objectName() == step.control;
     case DriverStep::Kind::Wait:
     case DriverStep::Kind::Pause:
-    case DriverStep::Kind::Grab:
         break;
     }
     return false;
@@ -299,8 +300,21 @@ bool Driver::runStep(const DriverStep &step)
         return true;
     }
     if (step.kind == DriverStep::Kind::Grab) {
-        // A picture of the window as it stands, for looking at layouts.
-        if (!m_window || !m_window->grab().save(step.value, "PNG")) {
+        // A picture of the window as it stands, for looking at layouts: the driver's own, or a window it opened.
+        QWidget *window = m_window;
+        if (!step.control.isEmpty()) {
+            window = nullptr;
+            const auto windows = QApplication::topLevelWidgets();
+            for (QWidget *candidate : windows) {
+                if (candidate->isVisible() && candidate->objectName() == step.control)
+                    window = candidate;
+            }
+            if (!window) {
+                m_error = QStringLiteral("no open window %1").arg(step.control);
+                return false;
+            }
+        }
+        if (!window || !window->grab().save(step.value, "PNG")) {
             m_error = QStringLiteral("cannot write %1").arg(step.value);
             return false;
         }

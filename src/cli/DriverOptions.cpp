@@ -37,6 +37,7 @@ QString DriverUsage()
         "  --dump N         adds control N's state to the report\n"
         "  --watch N        records every text control N shows from then on\n"
         "  --grab FILE.png  saves a picture of the window\n"
+        "  --grab-window W=FILE.png  saves a picture of the open window W (one the tool opened)\n"
         "  --startup        for MainWindow: runs the start-up checks before the steps\n"
         "Options take their value as the next argument or after \"=\" (--set=N=V).\n"
         "--list prints every window name with its caption, --version the program's version; exit status 2\n"
@@ -57,7 +58,7 @@ ParsedOptions ParseDriverOptions(const QStringList &arguments)
                              QStringLiteral("answer"),   QStringLiteral("timeout"),  QStringLiteral("network"),
                              QStringLiteral("set"),      QStringLiteral("set-file"), QStringLiteral("click"),
                              QStringLiteral("dump"),     QStringLiteral("grab"),     QStringLiteral("pause"),
-                             QStringLiteral("watch"),    QStringLiteral("clipboard")};
+                             QStringLiteral("watch"),    QStringLiteral("clipboard"), QStringLiteral("grab-window")};
     parser.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}));
     for (const QString &flag : flags.mid(1))
         parser.addOption(QCommandLineOption(flag));
@@ -136,6 +137,11 @@ ParsedOptions ParseDriverOptions(const QStringList &arguments)
             options.steps.push_back({DriverStep::Kind::Pause, {}, milliseconds});
         } else if (name == QLatin1String("grab")) {
             options.steps.push_back({DriverStep::Kind::Grab, {}, nextValue(name)});
+        } else if (name == QLatin1String("grab-window")) {
+            DriverStep step{DriverStep::Kind::Grab, {}, {}};
+            if (!splitAssignment(nextValue(name), step.control, step.value) || step.control.isEmpty())
+                return fail(QStringLiteral("%1 takes WINDOW=FILE.png").arg(option));
+            options.steps.push_back(step);
         } else if (name == QLatin1String("dump")) {
             options.steps.push_back({DriverStep::Kind::Dump, nextValue(name), {}});
         } else if (name == QLatin1String("watch")) {

@@ -12,7 +12,7 @@ struct DriverStep {
     enum class Kind { Set, SetFile, Click, Wait, Pause, Dump, Watch, Grab };
     Kind kind;
     QString control;  // Set, SetFile, Click, Dump, Watch
-    QString value;    // Set: the value; SetFile: the file's path; Grab: the PNG file to write; Pause: milliseconds
+    QString value;    // Set: the value; SetFile: the file's path; Grab: the PNG file to write (control: the window, when not the driver's own); Pause: milliseconds
 };
 
 struct DriverOptions {
