@@ -13,6 +13,8 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QUrl>
 
 namespace kelvane {
@@ -61,6 +63,7 @@ LivePreviewWindow::LivePreviewWindow(const QString &name, QWidget *owner)
     layout->addStretch();
     ApplySkin(this);
 
+    connect(m_width, &QComboBox::currentIndexChanged, this, &LivePreviewWindow::fitWidth);
     connect(m_width, &QComboBox::currentIndexChanged, this, &LivePreviewWindow::reload);
     connect(m_openInBrowser, &QPushButton::clicked, this, [this] { Services::browser().open(m_pageFile); });
 }
@@ -83,6 +86,22 @@ void LivePreviewWindow::showCode(const QString &code)
     m_code = code;
     m_widgetNote->setVisible(UsesMarketplaceWidgets(code));
     reload();
+}
+
+void LivePreviewWindow::fitWidth()
+{
+    // A full-width page is judged whole: the window grows to show all 1920 pixels where the screen has room.
+    if (width() != PreviewWidth::FullScreen1920 || !screen())
+        return;
+    const QMargins margins = layout()->contentsMargins();
+    const int wanted = PixelsOf(PreviewWidth::FullScreen1920) + margins.left() + margins.right() +
+                       style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
+    const QRect room = screen()->availableGeometry();
+    if (QWidget::width() >= wanted || QWidget::width() >= room.width())
+        return;
+    resize(std::min(wanted, room.width()), QWidget::height());
+    if (frameGeometry().right() > room.right())
+        move(std::max(room.left(), room.right() - frameGeometry().width()), y());
 }
 
 void LivePreviewWindow::reload()

@@ -28,6 +28,7 @@ public:
 
 private:
     void reload();
+    void fitWidth();
     void createBox();
 
     QString m_code;

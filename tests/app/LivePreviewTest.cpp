@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QTemporaryDir>
 #include <QTest>
@@ -120,6 +121,31 @@ private Q_SLOTS:
         QCOMPARE(shown.control("预览说明标签").value("visible").toBool(), false);
         // The page file goes with the preview.
         QVERIFY(QDir(m_scratch.filePath("data")).entryList({"效果预览_*"}).isEmpty());
+    }
+
+    // On a screen with room, 1920 widens the window to the whole page; the driver grabs the window it opened.
+    void aFullWidthPreviewGrowsToShowTheWholePage()
+    {
+        QFile screens(m_scratch.filePath("screens.json"));
+        QVERIFY(screens.open(QIODevice::WriteOnly));
+        screens.write(R"({"screens": [{"name": "wide", "x": 0, "y": 0, "width": 2200, "height": 1200,
+                          "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+        screens.close();
+        const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toUtf8());
+        const QString narrow = m_scratch.filePath("950.png");
+        const QString wide = m_scratch.filePath("1920.png");
+        const CliResult grown = run(generate("<b>宽屏</b>") +
+                                    QStringList{"--click", "预览效果动作", "--grab-window", "LivePreviewWindow=" + narrow,
+                                                "--set", "预览宽度选择框=1920", "--grab-window",
+                                                "LivePreviewWindow=" + wide});
+        const CliResult missing = run({"--grab-window", "LivePreviewWindow=" + m_scratch.filePath("none.png")});
+        qputenv("QT_QPA_PLATFORM", platform);
+        QVERIFY2(grown.exitCode == 0, qPrintable(grown.errorOutput));
+        QCOMPARE(QImage(narrow).width(), 1040);
+        QVERIFY2(QImage(wide).width() >= 1920 && QImage(wide).width() <= 2200, qPrintable(QString::number(QImage(wide).width())));
+        QCOMPARE(missing.exitCode, 2);
+        QVERIFY(missing.errorOutput.contains("no open window LivePreviewWindow"));
     }
 
     void marketplaceWidgetsCarryANote()
