@@ -86,11 +86,16 @@ bool ToolWindow::present(const Generation &generation, const Message &success)
     }
     if (!DeliverCode(generation.code(), success))
         return false;
-    m_lastCode = generation.code();
+    showGenerated(generation.code());
+    return true;
+}
+
+void ToolWindow::showGenerated(const QString &code)
+{
+    m_lastCode = code;
     offerPreview();
     if (m_preview)
         m_preview->showCode(m_lastCode);
-    return true;
 }
 
 LivePreviewWindow *ToolWindow::preview() const { return m_preview; }

@@ -47,6 +47,9 @@ protected:
     // clipboard with the success message. True when the code reached the clipboard.
     bool present(const Generation &generation, const Message &success);
     void showFailure(const FailedCheck &failed);
+    // Code the window made and hands out in its own way (several pieces, a window of copy buttons): it becomes
+    // what "预览效果" shows, as present() does for code that goes straight to the clipboard.
+    void showGenerated(const QString &code);
 
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;

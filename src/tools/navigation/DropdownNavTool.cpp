@@ -264,6 +264,8 @@ void DropdownNavTool::generate()
         return;
     }
     m_results = *outcome.results;
+    // The preview shows both pieces as the shop places them: the sign and bar, then the panels under it.
+    showGenerated(m_results.signAndBar + QLatin1Char('\n') + m_results.dropdown);
     auto *success =
         new SuccessWindow(this, {[this] { return m_results.signAndBar; }, [this] { return m_results.dropdown; },
                                  [this] { return ShopEditionFromText(m_edition->currentText()); }});

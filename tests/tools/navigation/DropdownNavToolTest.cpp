@@ -111,7 +111,7 @@ private Q_SLOTS:
         server.putTemplate("diy_danhangxiala_tanchu.txt", panelTemplate);
         // The clipboard stays as it was until a copy button is pressed.
         const CliResult run = server.run(tool, steps + fiveAndTenOn() + Click(generate) + Click(copyBar) +
-                                                   Click(copyDropdown) + Dump({"店招宽度编辑框"}));
+                                                   Click(copyDropdown) + Dump({"店招宽度编辑框", "预览效果按钮"}));
         QVERIFY2(run.exitCode == 0, qPrintable(run.errorOutput));
         QCOMPARE(run.report["windows"].toArray(), QJsonArray({"代码生成成功！"}));
         QCOMPARE(withClassNumbers(run.clipboardHistory()),
@@ -120,6 +120,8 @@ private Q_SLOTS:
                       "after" + tail + blockHead + "<p z5 c=C5 x=7 y=0>五</p><p z0 c=C10 x=0 y=0>十</p>" + blockTail}));
         QCOMPARE(ShownMessages(run), QStringList({Shown("复制成功！将代码复制到店招模块里哦！"), dropdownMessage}));
         QCOMPARE(run.control("店招宽度编辑框")["text"].toString(), width);
+        // Both pieces are what "预览效果" shows.
+        QCOMPARE(run.control("预览效果按钮")["visible"].toBool(), true);
         QCOMPARE(server.fetches(), 2);
     }
 
