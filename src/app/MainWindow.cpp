@@ -282,6 +282,8 @@ void MainWindow::paintEvent(QPaintEvent *)
     if (!m_paintedOnce) {
         m_paintedOnce = true;
         StartupTrace::FirstPaint();
+        if (StartupTrace::EndsAtFirstPaint())
+            return;
         // The start-up checks and the browser boxes (which load the web engine) come once the window stands
         // painted, so that the seller sees it at once.
         if (m_startupOnFirstShow)

@@ -41,6 +41,8 @@ void Mark(const char *step)
         state.marks.append({step, state.clock.nsecsElapsed()});
 }
 
+bool EndsAtFirstPaint() { return trace().exitAtFirstPaint; }
+
 void FirstPaint()
 {
     Trace &state = trace();

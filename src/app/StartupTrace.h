@@ -10,4 +10,8 @@ void Mark(const char *step);
 // The main window's first paint: the last mark, the trace written, and the end of the program when asked.
 void FirstPaint();
 
+// True when the run ends at its first paint (KELVANE_STARTUP_TRACE=exit): the work that follows the paint is
+// left out, so that the measured time is the time to the paint.
+bool EndsAtFirstPaint();
+
 }  // namespace kelvane::StartupTrace
