@@ -32,17 +32,41 @@ using closable_layer::Effect;
 const Message wholeCopied{QStringLiteral("生成并复制成功！")};
 const Message fragmentCopied{QStringLiteral("复制成功！将代码复制到轮播的[悬浮固定层]里面吧！")};
 
-QHBoxLayout *captioned(QWidget *caption, QWidget *box, const QString &unit = {})
+// The control rows are a grid of two captioned boxes side by side, each caption, box and unit in a column of
+// its own, so that a long caption takes the room it needs and no unit runs into the next caption.
+constexpr int columnsPerPair = 3;
+
+void placeCaptioned(QGridLayout *grid, int row, int pair, QWidget *caption, QWidget *box, const QString &unit = {})
 {
-    QHBoxLayout *row = form::row({caption, box});
+    const int column = pair * columnsPerPair;
+    grid->addWidget(caption, row, column);
+    grid->addWidget(box, row, column + 1);
     if (!unit.isEmpty())
-        row->addWidget(form::label(unit));
-    return row;
+        grid->addWidget(form::label(unit), row, column + 2);
 }
 
-QHBoxLayout *captioned(const QString &caption, QWidget *box, const QString &unit = {})
+void placeCaptioned(QGridLayout *grid, int row, int pair, const QString &caption, QWidget *box,
+                    const QString &unit = {})
 {
-    return captioned(form::label(caption), box, unit);
+    placeCaptioned(grid, row, pair, form::label(caption), box, unit);
+}
+
+// A caption and a box that takes the rest of the row, up to lastColumn.
+void placeWide(QGridLayout *grid, int row, QWidget *caption, QWidget *box, int lastColumn = 2 * columnsPerPair - 1)
+{
+    grid->addWidget(caption, row, 0);
+    grid->addWidget(box, row, 1, 1, lastColumn);
+}
+
+QGridLayout *controlGrid()
+{
+    auto *grid = new QGridLayout;
+    grid->setVerticalSpacing(3);
+    grid->setHorizontalSpacing(3);
+    // The boxes share what the captions leave.
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(1 + columnsPerPair, 1);
+    return grid;
 }
 
 QSize sizeOf(const QLineEdit *width, const QLineEdit *height)
@@ -130,19 +154,18 @@ ClosableLayerTool::ClosableLayerTool()
                            m_close.left, m_close.top, m_expand.width, m_expand.height, m_expand.left, m_expand.top})
         StepWithKeys(box);
 
-    auto *layerGrid = new QGridLayout;
-    layerGrid->setVerticalSpacing(3);
-    layerGrid->addLayout(captioned(QStringLiteral("海报宽度"), m_posterWidth, QStringLiteral("PX")), 0, 0);
-    layerGrid->addLayout(captioned(QStringLiteral("海报高度"), m_posterHeight, QStringLiteral("PX")), 0, 1);
-    layerGrid->addLayout(captioned(QStringLiteral("海报图片地址"), m_posterAddress), 1, 0, 1, 2);
-    layerGrid->addLayout(captioned(QStringLiteral("关闭层宽度"), m_layerWidth, QStringLiteral("PX")), 2, 0);
-    layerGrid->addLayout(captioned(QStringLiteral("关闭层高度"), m_layerHeight, QStringLiteral("PX")), 2, 1);
-    layerGrid->addLayout(captioned(QStringLiteral("距离海报左边"), m_layerLeft), 3, 0);
-    layerGrid->addLayout(captioned(QStringLiteral("海报顶边"), m_layerTop), 3, 1);
-    layerGrid->addLayout(captioned(m_layerImageLabel, m_layerImage), 4, 0, 1, 2);
-    layerGrid->addLayout(captioned(m_layerLinkLabel, m_layerLink), 5, 0, 1, 2);
-    layerGrid->addWidget(m_layerCode, 4, 0, 2, 2);
-    layerGrid->addWidget(m_codeMode, 6, 0, 1, 2);
+    QGridLayout *layerGrid = controlGrid();
+    placeCaptioned(layerGrid, 0, 0, QStringLiteral("海报宽度"), m_posterWidth, QStringLiteral("PX"));
+    placeCaptioned(layerGrid, 0, 1, QStringLiteral("海报高度"), m_posterHeight, QStringLiteral("PX"));
+    placeWide(layerGrid, 1, form::label(QStringLiteral("海报图片地址")), m_posterAddress);
+    placeCaptioned(layerGrid, 2, 0, QStringLiteral("关闭层宽度"), m_layerWidth, QStringLiteral("PX"));
+    placeCaptioned(layerGrid, 2, 1, QStringLiteral("关闭层高度"), m_layerHeight, QStringLiteral("PX"));
+    placeCaptioned(layerGrid, 3, 0, QStringLiteral("距离海报左边"), m_layerLeft);
+    placeCaptioned(layerGrid, 3, 1, QStringLiteral("海报顶边"), m_layerTop);
+    placeWide(layerGrid, 4, m_layerImageLabel, m_layerImage);
+    placeWide(layerGrid, 5, m_layerLinkLabel, m_layerLink);
+    layerGrid->addWidget(m_layerCode, 4, 0, 2, 2 * columnsPerPair);
+    layerGrid->addWidget(m_codeMode, 6, 0, 1, 2 * columnsPerPair);
 
     auto *effects = new QGridLayout;
     effects->addWidget(m_noEffect, 0, 0);
@@ -157,10 +180,11 @@ ClosableLayerTool::ClosableLayerTool()
                                                   QStringLiteral("并复制到本软件的[全屏轮播]或[自定义轮播]"),
                                                   QStringLiteral("的悬浮固定层功能里面哦~")});
     auto *right = form::column({form::group(QStringLiteral("点击查看示例"), examples),
-                                captioned(QStringLiteral("旺铺版本"), m_edition), notes, m_fragment, generate});
+                                form::row({form::label(QStringLiteral("旺铺版本")), m_edition}), notes, m_fragment, generate});
 
     auto *controls = new QHBoxLayout;
     controls->setContentsMargins(6, 4, 6, 4);
+    controls->setSpacing(10);
     controls->addLayout(layerGrid, 4);
     controls->addLayout(middle, 3);
     controls->addLayout(right, 3);
@@ -219,17 +243,19 @@ QWidget *ClosableLayerTool::buildButtonPage(ButtonBoxes &boxes, const char *name
         box->setToolTip(QStringLiteral("调节器可微调位置！"));
 
     auto *page = new QWidget;
-    auto *grid = new QGridLayout(page);
+    QGridLayout *grid = controlGrid();
+    page->setLayout(grid);
     grid->setContentsMargins(4, 3, 4, 3);
-    grid->setVerticalSpacing(3);
-    grid->addLayout(captioned(widthCaption, boxes.width, QStringLiteral("PX")), 0, 0);
-    grid->addLayout(captioned(heightCaption, boxes.height, QStringLiteral("PX")), 0, 1);
-    grid->addLayout(captioned(QStringLiteral("距离关闭层左边"), boxes.left), 1, 0);
-    grid->addLayout(captioned(QStringLiteral("关闭层顶边"), boxes.top), 1, 1);
-    if (&boxes == &m_expand)
-        grid->addLayout(form::row({captioned(imageCaption, boxes.image), m_expandShown}), 2, 0, 1, 2);
-    else
-        grid->addLayout(captioned(imageCaption, boxes.image), 2, 0, 1, 2);
+    placeCaptioned(grid, 0, 0, widthCaption, boxes.width, QStringLiteral("PX"));
+    placeCaptioned(grid, 0, 1, heightCaption, boxes.height, QStringLiteral("PX"));
+    placeCaptioned(grid, 1, 0, QStringLiteral("距离关闭层左边"), boxes.left);
+    placeCaptioned(grid, 1, 1, QStringLiteral("关闭层顶边"), boxes.top);
+    if (&boxes == &m_expand) {
+        placeWide(grid, 2, form::label(imageCaption), boxes.image, 2 * columnsPerPair - 2);
+        grid->addWidget(m_expandShown, 2, 2 * columnsPerPair - 1);
+    } else {
+        placeWide(grid, 2, form::label(imageCaption), boxes.image);
+    }
     return page;
 }
 
