@@ -68,6 +68,8 @@ VideoPosterPositioner::VideoPosterPositioner()
     auto *grid = new QGridLayout;
     grid->setContentsMargins(8, 4, 8, 4);
     grid->setVerticalSpacing(4);
+    // Room between a unit and the next caption.
+    grid->setHorizontalSpacing(12);
     grid->addLayout(captioned(QStringLiteral("海报宽度"), m_posterWidth, QStringLiteral("px")), 0, 0);
     grid->addLayout(captioned(QStringLiteral("海报高度"), m_posterHeight, QStringLiteral("px")), 0, 1);
     grid->addLayout(captioned(QStringLiteral("海报图片地址"), m_posterAddress), 0, 2, 1, 3);
