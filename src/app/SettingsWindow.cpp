@@ -1,5 +1,6 @@
 #include "SettingsWindow.h"
 
+#include "SettingCaptions.h"
 #include "core/SettingRules.h"
 #include "core/Settings.h"
 #include "platform/RemoteTemplates.h"
@@ -64,9 +65,12 @@ QWidget *SettingsWindow::groupPage(const QList<const SettingDefinition *> &setti
     int row = 0;
     for (const SettingDefinition *setting : settings) {
         const QString key = QString::fromLatin1(setting->key);
-        auto *meaning = new QLabel(QString::fromUtf8(setting->meaning));
+        // The window's own words where it has them; the key (the name in kelvane.conf) and the table's
+        // meaning as the tip.
+        const QString caption = SettingCaption(*setting);
+        auto *meaning = new QLabel(caption.isEmpty() ? QString::fromUtf8(setting->meaning) : caption);
         meaning->setWordWrap(true);
-        meaning->setToolTip(key);
+        meaning->setToolTip(key + QStringLiteral("：") + QString::fromUtf8(setting->meaning));
         meaning->setMinimumWidth(220);
         auto *edit = new QLineEdit(ProgramSettings().stored(*setting));
         edit->setObjectName(key);

@@ -1,3 +1,4 @@
+#include "app/SettingCaptions.h"
 #include "support/CliRun.h"
 #include "support/LoopbackServer.h"
 
@@ -8,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace kelvane;
 using namespace kelvane::testing;
 
 namespace {
@@ -68,6 +70,17 @@ private Q_SLOTS:
         QVERIFY2(tool.exitCode == 0, qPrintable(tool.errorOutput));
         QVERIFY2(tool.clipboard().startsWith("FROM-THE-SERVER|950|500|<p>"), qPrintable(tool.clipboard()));
         QCOMPARE(m_server.requests().size(), before + 1);
+    }
+
+    // A seller reads every setting in the program's language; a setting added to the table needs its words.
+    void everySettingHasItsChineseCaption()
+    {
+        QStringList missing;
+        for (const SettingDefinition *setting : AllSettings()) {
+            if (SettingCaption(*setting).isEmpty())
+                missing << QString::fromLatin1(setting->key);
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
     }
 
     void theFieldsShowTheFileAndRestoreTheirDefaults()
