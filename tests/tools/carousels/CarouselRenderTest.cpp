@@ -1,4 +1,5 @@
 #include "CarouselFixture.h"
+#include "support/RenderedPage.h"
 
 #include <QColor>
 #include <QDir>
@@ -7,8 +8,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QTest>
-#include <QWebEngineView>
 
 using namespace kelvane::testing;
 
@@ -97,19 +98,6 @@ QString pictureFile(const QDir &dir, int slide, int width, int height)
     return QUrl::fromLocalFile(file.fileName()).toString();
 }
 
-bool sameColour(QColor seen, const QString &expected)
-{
-    const QColor want(expected);
-    return qAbs(seen.red() - want.red()) <= 4 && qAbs(seen.green() - want.green()) <= 4 &&
-           qAbs(seen.blue() - want.blue()) <= 4;
-}
-
-QPoint centre(const QJsonObject &rect)
-{
-    return {int(rect["x"].toDouble() + rect["width"].toDouble() / 2),
-            int(rect["y"].toDouble() + rect["height"].toDouble() / 2)};
-}
-
 }  // namespace
 
 class CarouselRenderTest final : public QObject {
@@ -117,30 +105,6 @@ class CarouselRenderTest final : public QObject {
 
 private:
     QTemporaryDir m_dir;
-
-    QString runJavaScript(QWebEngineView &view, const QString &script)
-    {
-        QString result;
-        bool done = false;
-        view.page()->runJavaScript(script, [&](const QVariant &value) {
-            result = value.toString();
-            done = true;
-        });
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(done, 30000); }();
-        return result;
-    }
-
-    // The page as painted, once the first slide's picture or content shows at the given point.
-    QImage paintedPage(QWebEngineView &view, QPoint probe, const QString &colour)
-    {
-        QImage image;
-        [&] {
-            QTRY_VERIFY_WITH_TIMEOUT(
-                (image = view.grab().toImage(), image.valid(probe) && sameColour(image.pixelColor(probe), colour)),
-                30000);
-        }();
-        return image;
-    }
 
 private Q_SLOTS:
     void generatedCarouselsWorkOnAPage_data()
@@ -223,20 +187,10 @@ private Q_SLOTS:
         page += QString::fromUtf8(pageTail);
         const QString pagePath =
             m_dir.filePath(QString(QTest::currentDataTag()).replace(' ', '_').remove(',') + ".html");
-        QFile file(pagePath);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(page.toUtf8());
-        file.close();
+        RenderedPage rendered(QSize(viewWidth, 1150));
+        QVERIFY(rendered.load(page, pagePath));
 
-        QWebEngineView view;
-        view.resize(viewWidth, 1150);
-        view.show();
-        bool loaded = false;
-        connect(&view, &QWebEngineView::loadFinished, this, [&](bool) { loaded = true; });
-        view.load(QUrl::fromLocalFile(pagePath));
-        QTRY_VERIFY_WITH_TIMEOUT(loaded, 30000);
-
-        const QJsonArray carousels = QJsonDocument::fromJson(runJavaScript(view, "kelvaneReport()").toUtf8()).array();
+        const QJsonArray carousels = QJsonDocument::fromJson(rendered.run("kelvaneReport()").toUtf8()).array();
         QCOMPARE(carousels.size(), 2);
         for (const QJsonValue &value : carousels) {
             const QJsonObject carousel = value.toObject();
@@ -281,30 +235,31 @@ private Q_SLOTS:
                 // Inside the screen even when the carousel is wider than it, and halfway down the slide.
                 QVERIFY(arrow["x"].toDouble() >= 0);
                 QVERIFY(arrow["x"].toDouble() + arrow["width"].toDouble() <= viewWidth);
-                QVERIFY(qAbs(centre(arrow).y() - (widget["y"].toDouble() + widget["height"].toDouble() / 2)) <= 1);
+                QVERIFY(qAbs(Centre(arrow).y() - (widget["y"].toDouble() + widget["height"].toDouble() / 2)) <= 1);
             }
         }
 
         // The mouse over the second trigger of the first carousel shows its second slide; the other stays.
-        runJavaScript(view, "kelvaneCarousels[0].triggers[1].dispatchEvent(new MouseEvent('mouseover', "
-                            "{bubbles: true})); 'ok'");
+        rendered.run("kelvaneCarousels[0].triggers[1].dispatchEvent(new MouseEvent('mouseover', "
+                     "{bubbles: true})); 'ok'");
         const QJsonObject first = carousels[0].toObject();
         const QJsonObject second = carousels[1].toObject();
         auto probeOf = [](const QJsonObject &carousel) {
             const QJsonObject widget = carousel["widget"].toObject();
             return QPoint(int(qMax(widget["x"].toDouble(), 0.0)) + 12, int(widget["y"].toDouble()) + 12);
         };
-        const QImage image = paintedPage(view, probeOf(first), slideColours[1]);
-        QVERIFY(sameColour(image.pixelColor(probeOf(second)), slideColours[0]));
+        const QImage image = rendered.paintedWhen(probeOf(first), slideColours[1]);
+        QVERIFY(!image.isNull());
+        QVERIFY(SameColour(image.pixelColor(probeOf(second)), slideColours[0]));
         auto indicatorColour = [&](const QJsonObject &carousel, int k) {
             const QJsonObject rect = carousel["triggers"].toArray()[k].toObject();
             // A thumbnail shows its state in the frame around the picture; a dot or square in its middle.
-            const QPoint point = thumbnails ? QPoint(int(rect["x"].toDouble()) + 1, centre(rect).y()) : centre(rect);
+            const QPoint point = thumbnails ? QPoint(int(rect["x"].toDouble()) + 1, Centre(rect).y()) : Centre(rect);
             return image.pixelColor(point);
         };
         for (int k = 0; k < slides; ++k) {
-            QVERIFY2(sameColour(indicatorColour(first, k), k == 1 ? active : normal), qPrintable(QString::number(k)));
-            QVERIFY2(sameColour(indicatorColour(second, k), k == 0 ? active : normal), qPrintable(QString::number(k)));
+            QVERIFY2(SameColour(indicatorColour(first, k), k == 1 ? active : normal), qPrintable(QString::number(k)));
+            QVERIFY2(SameColour(indicatorColour(second, k), k == 0 ? active : normal), qPrintable(QString::number(k)));
         }
 
         const QString shots = qEnvironmentVariable("KELVANE_SCREENSHOT_DIR");

@@ -1,3 +1,4 @@
+#include "support/RenderedPage.h"
 #include "tools/carousels/CarouselFixture.h"
 
 #include <QJsonArray>
@@ -5,7 +6,6 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QWebEngineView>
 
 using namespace kelvane::testing;
 
@@ -60,26 +60,9 @@ private Q_SLOTS:
         page += QString::fromUtf8(pageTail);
 
         QTemporaryDir dir;
-        const QString path = dir.filePath("page.html");
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(page.toUtf8());
-        file.close();
-
-        QWebEngineView view;
-        view.resize(1920, 1800);
-        view.show();
-        bool loaded = false;
-        connect(&view, &QWebEngineView::loadFinished, this, [&](bool) { loaded = true; });
-        view.load(QUrl::fromLocalFile(path));
-        QTRY_VERIFY_WITH_TIMEOUT(loaded, 30000);
-        QString report;
-        bool done = false;
-        view.page()->runJavaScript("kelvaneReport()", [&](const QVariant &value) {
-            report = value.toString();
-            done = true;
-        });
-        QTRY_VERIFY_WITH_TIMEOUT(done, 30000);
+        RenderedPage rendered(QSize(1920, 1800));
+        QVERIFY(rendered.load(page, dir.filePath("page.html")));
+        const QString report = rendered.run("kelvaneReport()");
 
         const QJsonArray blocks = QJsonDocument::fromJson(report.toUtf8()).array();
         QCOMPARE(blocks.size(), 3);

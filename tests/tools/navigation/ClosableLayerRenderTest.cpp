@@ -1,3 +1,4 @@
+#include "support/RenderedPage.h"
 #include "tools/carousels/CarouselFixture.h"
 
 #include <QFile>
@@ -6,7 +7,6 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QWebEngineView>
 
 using namespace kelvane::testing;
 
@@ -62,16 +62,9 @@ QString packTemplate()
 class ClosableLayerRenderTest final : public QObject {
     Q_OBJECT
 
-    QJsonArray report(QWebEngineView &view, const QString &script = {})
+    QJsonArray report(RenderedPage &page, const QString &script = {})
     {
-        QString result;
-        bool done = false;
-        view.page()->runJavaScript(script + ";kelvaneReport()", [&](const QVariant &value) {
-            result = value.toString();
-            done = true;
-        });
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(done, 30000); }();
-        return QJsonDocument::fromJson(result.toUtf8()).array();
+        return QJsonDocument::fromJson(page.run(script + ";kelvaneReport()").toUtf8()).array();
     }
 
 private Q_SLOTS:
@@ -105,20 +98,10 @@ private Q_SLOTS:
                 fragment.clipboard() + "</div></div>";
         page += QString::fromUtf8(pageTail);
         QTemporaryDir dir;
-        QFile file(dir.filePath("page.html"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(page.toUtf8());
-        file.close();
+        RenderedPage rendered(QSize(1920, 1200));
+        QVERIFY(rendered.load(page, dir.filePath("page.html")));
 
-        QWebEngineView view;
-        view.resize(1920, 1200);
-        view.show();
-        bool loaded = false;
-        connect(&view, &QWebEngineView::loadFinished, this, [&](bool) { loaded = true; });
-        view.load(QUrl::fromLocalFile(file.fileName()));
-        QTRY_VERIFY_WITH_TIMEOUT(loaded, 30000);
-
-        QJsonArray layers = report(view);
+        QJsonArray layers = report(rendered);
         QCOMPARE(layers.size(), 2);
         // The whole layer: 612 × 220 at 460, 50 of the full-width poster, which starts at the window's left.
         QJsonObject layer = layers[0].toObject();
@@ -137,13 +120,13 @@ private Q_SLOTS:
         QVERIFY(!layer["expand"].toObject()["shown"].toBool());
 
         // Closed: the expand button shows at its own offset; expanded again: the layer is back.
-        layer = report(view, "document.querySelectorAll('.J_TWidget')[0].kelvane.next.click()")[0].toObject();
+        layer = report(rendered, "document.querySelectorAll('.J_TWidget')[0].kelvane.next.click()")[0].toObject();
         QCOMPARE(layer["current"].toInt(), 1);
         QVERIFY(!layer["close"].toObject()["shown"].toBool());
         QVERIFY(layer["expand"].toObject()["shown"].toBool());
         QCOMPARE(layer["expand"].toObject()["x"].toDouble(), 460.0 + 10);
         QCOMPARE(layer["expand"].toObject()["y"].toDouble(), root["y"].toDouble() + 20);
-        layer = report(view, "document.querySelectorAll('.J_TWidget')[0].kelvane.prev.click()")[0].toObject();
+        layer = report(rendered, "document.querySelectorAll('.J_TWidget')[0].kelvane.prev.click()")[0].toObject();
         QCOMPARE(layer["current"].toInt(), 0);
         QVERIFY(layer["close"].toObject()["shown"].toBool());
 

@@ -1,3 +1,4 @@
+#include "support/RenderedPage.h"
 #include "support/ToolRun.h"
 
 #include <QColor>
@@ -9,7 +10,6 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QWebEngineView>
 
 using namespace kelvane::testing;
 
@@ -88,18 +88,6 @@ class LightSwitchRenderTest final : public QObject {
 
     QTemporaryDir m_dir;
 
-    QString runJavaScript(QWebEngineView &view, const QString &script)
-    {
-        QString result;
-        bool done = false;
-        view.page()->runJavaScript(script, [&](const QVariant &value) {
-            result = value.toString();
-            done = true;
-        });
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(done, 30000); }();
-        return result;
-    }
-
 private Q_SLOTS:
     // Two Taobao blocks in one page: the pointed picture stays lit, the other five of its block are veiled,
     // the other block is left alone, and the veil follows the pointer from picture to picture.
@@ -124,21 +112,10 @@ private Q_SLOTS:
         for (const QString &code : codes)
             page += QString("<div style=\"width:950px;margin:0 auto 40px;\">%1</div>").arg(code);
         page += QString::fromUtf8(pageTail);
-        const QString pagePath = dir.filePath("light-switch.html");
-        QFile file(pagePath);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(page.toUtf8());
-        file.close();
+        RenderedPage rendered(QSize(1000, 1100));
+        QVERIFY(rendered.load(page, dir.filePath("light-switch.html")));
 
-        QWebEngineView view;
-        view.resize(1000, 1100);
-        view.show();
-        bool loaded = false;
-        connect(&view, &QWebEngineView::loadFinished, this, [&](bool) { loaded = true; });
-        view.load(QUrl::fromLocalFile(pagePath));
-        QTRY_VERIFY_WITH_TIMEOUT(loaded, 30000);
-
-        const QJsonObject report = QJsonDocument::fromJson(runJavaScript(view, "kelvaneReport()").toUtf8()).object();
+        const QJsonObject report = QJsonDocument::fromJson(rendered.run("kelvaneReport()").toUtf8()).object();
         const QJsonArray popups = report["popups"].toArray();
         QCOMPARE(popups.size(), 12);
         for (const QJsonValue &popup : popups) {
@@ -162,7 +139,7 @@ private Q_SLOTS:
         auto expectPainted = [&](int lit) {
             QImage image;
             auto matches = [&] {
-                image = view.grab().toImage();
+                image = rendered.view().grab().toImage();
                 for (int k = 0; k < 12; ++k) {
                     const bool veiled = lit >= 0 && k != lit && k / 6 == lit / 6;
                     for (const QPoint point : {centre(k), corner(k)}) {
@@ -179,10 +156,10 @@ private Q_SLOTS:
         for (const int pointed : {1, 4, 9, 0}) {
             // The pointer reaches the picture through a veil that may lie over it.
             const QPoint at = centre(pointed);
-            QCOMPARE(runJavaScript(view, QString("kelvanePoint(%1, %2)").arg(at.x()).arg(at.y())), QString("IMG"));
+            QCOMPARE(rendered.run(QString("kelvanePoint(%1, %2)").arg(at.x()).arg(at.y())), QString("IMG"));
             expectPainted(pointed);
         }
-        runJavaScript(view, "kelvanePoint(2, 1090)");
+        rendered.run("kelvanePoint(2, 1090)");
         expectPainted(-1);
     }
 };

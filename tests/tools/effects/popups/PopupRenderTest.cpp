@@ -1,6 +1,7 @@
 #include "PopupRuns.h"
 #include "core/TextCodec.h"
 #include "support/LoopbackServer.h"
+#include "support/RenderedPage.h"
 
 #include <QColor>
 #include <QDir>
@@ -11,7 +12,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QWebEngineView>
 
 using namespace kelvane;
 using namespace kelvane::testing;
@@ -120,19 +120,6 @@ QString pictureFile(const QDir &dir, const QString &name, int width, int height,
     return QUrl::fromLocalFile(file.fileName()).toString();
 }
 
-bool sameColour(QColor seen, const QString &expected)
-{
-    const QColor want(expected);
-    return qAbs(seen.red() - want.red()) <= 4 && qAbs(seen.green() - want.green()) <= 4 &&
-           qAbs(seen.blue() - want.blue()) <= 4;
-}
-
-QPoint centre(const QJsonObject &rect)
-{
-    return {int(rect["x"].toDouble() + rect["width"].toDouble() / 2),
-            int(rect["y"].toDouble() + rect["height"].toDouble() / 2)};
-}
-
 }  // namespace
 
 class PopupRenderTest final : public QObject {
@@ -142,48 +129,21 @@ private:
     QTemporaryDir m_dir;
     LoopbackServer m_server;
 
-    QString runJavaScript(QWebEngineView &view, const QString &script)
-    {
-        QString result;
-        bool done = false;
-        view.page()->runJavaScript(script, [&](const QVariant &value) {
-            result = value.toString();
-            done = true;
-        });
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(done, 30000); }();
-        return result;
-    }
-
     // The code in the test page, loaded in a browser box.
-    bool load(QWebEngineView &view, const QString &code, const QString &name)
+    bool load(RenderedPage &page, const QString &code, const QString &name)
     {
-        QFile file(m_dir.filePath(name + ".html"));
-        if (!file.open(QIODevice::WriteOnly))
-            return false;
-        file.write((QString::fromUtf8(pageHead) + code + QString::fromUtf8(pageTail)).toUtf8());
-        file.close();
-        view.resize(1100, 900);
-        view.show();
-        bool loaded = false;
-        connect(&view, &QWebEngineView::loadFinished, this, [&](bool) { loaded = true; });
-        view.load(QUrl::fromLocalFile(file.fileName()));
-        QTest::qWaitFor([&] { return loaded; }, 30000);
-        return loaded;
+        return page.load(QString::fromUtf8(pageHead) + code + QString::fromUtf8(pageTail),
+                         m_dir.filePath(name + ".html"));
     }
 
-    QJsonObject report(QWebEngineView &view)
+    QJsonObject report(RenderedPage &page)
     {
-        return QJsonDocument::fromJson(runJavaScript(view, "kelvaneReport()").toUtf8()).object();
+        return QJsonDocument::fromJson(page.run("kelvaneReport()").toUtf8()).object();
     }
 
-    bool painted(QWebEngineView &view, QPoint probe, const char *colour)
+    bool painted(RenderedPage &page, QPoint probe, const char *colour)
     {
-        return QTest::qWaitFor(
-            [&] {
-                const QImage image = view.grab().toImage();
-                return image.valid(probe) && sameColour(image.pixelColor(probe), QString::fromLatin1(colour));
-            },
-            30000);
+        return !page.paintedWhen(probe, QString::fromLatin1(colour)).isNull();
     }
 
 private Q_SLOTS:
@@ -200,9 +160,9 @@ private Q_SLOTS:
             RunCli(QStringList{"HoverViewSwitchTool"} + steps + QStringList{"--click", "点击生成鼠滑旋转视图按钮"});
         QCOMPARE(run.clipboardHistory().size(), 1);
 
-        QWebEngineView view;
-        QVERIFY(load(view, run.clipboard(), "hover"));
-        const QJsonArray stripes = report(view)["tabs"].toArray()[0].toObject()["triggers"].toArray();
+        RenderedPage page(QSize(1100, 900));
+        QVERIFY(load(page, run.clipboard(), "hover"));
+        const QJsonArray stripes = report(page)["tabs"].toArray()[0].toObject()["triggers"].toArray();
         QCOMPARE(stripes.size(), 7);
         for (int k = 0; k < 7; ++k) {
             const QJsonObject stripe = stripes[k].toObject();
@@ -212,11 +172,11 @@ private Q_SLOTS:
                 QCOMPARE(stripe["x"].toDouble(), stripes[k - 1].toObject()["x"].toDouble() + 135);
         }
         for (int k : {3, 6, 0}) {
-            const QPoint point = centre(stripes[k].toObject());
-            runJavaScript(view, QStringLiteral("kelvanePoint(%1, %2)").arg(point.x()).arg(point.y()));
-            QCOMPARE(report(view)["tabs"].toArray()[0].toObject()["current"].toInt(), k);
+            const QPoint point = Centre(stripes[k].toObject());
+            page.run(QStringLiteral("kelvanePoint(%1, %2)").arg(point.x()).arg(point.y()));
+            QCOMPARE(report(page)["tabs"].toArray()[0].toObject()["current"].toInt(), k);
             // The stripes are transparent: the angle's picture shows through them.
-            QVERIFY2(painted(view, point, colours[k]), qPrintable(QString::number(k)));
+            QVERIFY2(painted(page, point, colours[k]), qPrintable(QString::number(k)));
         }
     }
 
@@ -246,9 +206,9 @@ private Q_SLOTS:
         QString code = run.clipboard();
         code.replace(QRegularExpression("https://[^\"]*item_id=[^\"]*"), pictureFile(dir, "qr", 180, 180, "#000000"));
 
-        QWebEngineView view;
-        QVERIFY(load(view, code, "qr"));
-        QJsonArray popups = report(view)["popups"].toArray();
+        RenderedPage page(QSize(1100, 900));
+        QVERIFY(load(page, code, "qr"));
+        QJsonArray popups = report(page)["popups"].toArray();
         QCOMPARE(popups.size(), 3);
         for (int n = 1; n <= 3; ++n) {
             const QJsonObject trigger = popups[n - 1].toObject()["triggers"].toArray()[0].toObject();
@@ -260,16 +220,16 @@ private Q_SLOTS:
         for (int n : {2, 1, 3}) {
             const QJsonObject trigger = popups[n - 1].toObject()["triggers"].toArray()[0].toObject();
             // Towards the top of the picture, away from the price bar and the centred pop-up.
-            const QPoint point(centre(trigger).x(), int(trigger["y"].toDouble()) + 20);
-            QVERIFY2(painted(view, point, colours[n - 1]), qPrintable(QString::number(n)));
-            runJavaScript(view, QStringLiteral("kelvanePoint(%1, %2)").arg(point.x()).arg(point.y()));
-            popups = report(view)["popups"].toArray();
+            const QPoint point(Centre(trigger).x(), int(trigger["y"].toDouble()) + 20);
+            QVERIFY2(painted(page, point, colours[n - 1]), qPrintable(QString::number(n)));
+            page.run(QStringLiteral("kelvanePoint(%1, %2)").arg(point.x()).arg(point.y()));
+            popups = report(page)["popups"].toArray();
             for (int m = 1; m <= 3; ++m)
                 QCOMPARE(popups[m - 1].toObject()["shown"].toBool(), m == n);
             // The pop-up lies over its own item, its QR code painted there.
             const QJsonObject shown = popups[n - 1].toObject()["rect"].toObject();
-            QVERIFY(qAbs(centre(shown).x() - centre(trigger).x()) <= 1);
-            QVERIFY2(painted(view, centre(shown), "#000000"), qPrintable(QString::number(n)));
+            QVERIFY(qAbs(Centre(shown).x() - Centre(trigger).x()) <= 1);
+            QVERIFY2(painted(page, Centre(shown), "#000000"), qPrintable(QString::number(n)));
         }
     }
 };

@@ -1,0 +1,71 @@
+#include "RenderedPage.h"
+
+#include <QFile>
+#include <QTest>
+#include <QUrl>
+#include <memory>
+#include <optional>
+
+namespace kelvane::testing {
+namespace {
+
+constexpr int patienceMs = 30000;
+
+}  // namespace
+
+RenderedPage::RenderedPage(QSize viewSize)
+{
+    m_view.resize(viewSize);
+    m_view.show();
+}
+
+bool RenderedPage::load(const QString &html, const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(html.toUtf8()) < 0)
+        return false;
+    file.close();
+    bool loaded = false;
+    const auto connection = QObject::connect(&m_view, &QWebEngineView::loadFinished, [&](bool) { loaded = true; });
+    m_view.load(QUrl::fromLocalFile(path));
+    const bool finished = QTest::qWaitFor([&] { return loaded; }, patienceMs);
+    QObject::disconnect(connection);
+    return finished;
+}
+
+QString RenderedPage::run(const QString &script)
+{
+    // The answer may come after a timeout; it must not write into a finished call's variables.
+    auto answer = std::make_shared<std::optional<QString>>();
+    m_view.page()->runJavaScript(script, [answer](const QVariant &value) { *answer = value.toString(); });
+    if (!QTest::qWaitFor([&] { return answer->has_value(); }, patienceMs))
+        return {};
+    return **answer;
+}
+
+QImage RenderedPage::paintedWhen(QPoint probe, const QString &colour)
+{
+    QImage image;
+    const bool painted = QTest::qWaitFor(
+        [&] {
+            image = m_view.grab().toImage();
+            return image.valid(probe) && SameColour(image.pixelColor(probe), colour);
+        },
+        patienceMs);
+    return painted ? image : QImage();
+}
+
+bool SameColour(QColor seen, const QString &expected)
+{
+    const QColor want(expected);
+    return qAbs(seen.red() - want.red()) <= 4 && qAbs(seen.green() - want.green()) <= 4 &&
+           qAbs(seen.blue() - want.blue()) <= 4;
+}
+
+QPoint Centre(const QJsonObject &rect)
+{
+    return {int(rect["x"].toDouble() + rect["width"].toDouble() / 2),
+            int(rect["y"].toDouble() + rect["height"].toDouble() / 2)};
+}
+
+}  // namespace kelvane::testing
