@@ -1,4 +1,4 @@
-#include "CarouselFixture.h"
+#include "support/TemplateServerFixture.h"
 #include "platform/AppHooks.h"
 #include "platform/doubles/RecordingServices.h"
 #include "toolkit/ToolWindow.h"
@@ -81,7 +81,7 @@ private Q_SLOTS:
         QFETCH(QString, width);
         QFETCH(QString, focus);
         QFETCH(QString, arrowSize);
-        CarouselFixture fixture;
+        TemplateServerFixture fixture;
         const CliResult run = fixture.run(
             window, Dump({indicator, "三屏单选框", "左右轮播单选框", "箭头显示单选框", "正常颜色编辑框1",
                           "激活颜色编辑框1", "轮播宽度编辑框", "轮播时间编辑框", "轮播速度编辑框", "左箭头编辑框",
@@ -120,7 +120,7 @@ private Q_SLOTS:
     // name the seller's own.
     void arrowsWithoutAnOnlinePack()
     {
-        CarouselFixture fixture;
+        TemplateServerFixture fixture;
         const CliResult builtIn =
             fixture.runWithBundledPack("GeneralCarouselTool", Dump({"左箭头编辑框", "右箭头编辑框"}));
         QVERIFY(text(builtIn, "左箭头编辑框").startsWith("data:image/svg+xml,"));
@@ -147,7 +147,7 @@ private Q_SLOTS:
 
     void sidebarHasNoEditionOrThumbnails()
     {
-        CarouselFixture fixture;
+        TemplateServerFixture fixture;
         QCOMPARE(fixture.run("SidebarCarouselTool", Dump({"旺铺版本组合框"})).exitCode, 2);
         QCOMPARE(fixture.run("SidebarCarouselTool", Dump({"缩略图轮播单选框"})).exitCode, 2);
     }
@@ -161,7 +161,7 @@ private Q_SLOTS:
     void pictureAddressesRefuseCode()
     {
         QFETCH(QString, window);
-        CarouselFixture fixture;
+        TemplateServerFixture fixture;
         const CliResult run = fixture.run(window, Set("图片地址编辑框2", "<img src=\"https://img.example/a.jpg\">") +
                                                       Set("图片地址编辑框3", "https://img.example/b.jpg") +
                                                       Dump({"图片地址编辑框2", "图片地址编辑框3"}));
@@ -192,7 +192,7 @@ private Q_SLOTS:
         QFETCH(QString, typed);
         QFETCH(QString, kept);
         QFETCH(QStringList, messages);
-        CarouselFixture fixture;
+        TemplateServerFixture fixture;
         const CliResult run =
             fixture.run("CustomCarouselTool", Set("自定义轮播内容编辑框1", typed) + Dump({"自定义轮播内容编辑框1"}));
         QCOMPARE(run.messageTexts(), messages);
@@ -202,7 +202,7 @@ private Q_SLOTS:
 
     void fixedLayerSwitch()
     {
-        CarouselFixture fixture;
+        TemplateServerFixture fixture;
         const QStringList layerBoxes{"固定层宽度编辑框", "固定层高度编辑框", "固定层距离中间编辑框", "固定层内容编辑框",
                                      "固定层选择框1"};
         const CliResult on = fixture.run("GeneralCarouselTool",
@@ -255,7 +255,7 @@ private Q_SLOTS:
         QFETCH(QStringList, emptied);
         QFETCH(QStringList, kept);
         QFETCH(QString, focus);
-        CarouselFixture fixture;
+        TemplateServerFixture fixture;
         const bool custom = window == "CustomCarouselTool";
         // The custom carousel's thumbnail boxes can be typed in once thumbnails are chosen.
         QStringList steps = custom ? Set("缩略图轮播单选框", "1") : QStringList{};
@@ -284,7 +284,7 @@ private Q_SLOTS:
 
     void customSlideEditor()
     {
-        CarouselFixture fixture;
+        TemplateServerFixture fixture;
         const CliResult chosen =
             fixture.run("CustomCarouselTool", Set("自定义轮播列表框1", "第三屏") +
                                                   Dump({"高级选择夹2", "自定义轮播列表框1", "缩略图地址编辑框3"}));
@@ -358,7 +358,7 @@ private Q_SLOTS:
         QFETCH(QString, window);
         QFETCH(QString, link);
         QFETCH(QString, setting);
-        CarouselFixture fixture;
+        TemplateServerFixture fixture;
         const CliResult unset = fixture.run(window, Click(link));
         QCOMPARE(unset.messageTexts(), QStringList{"该网址尚未设置"});
         const CliResult set = fixture.run(window, Click(link), {setting + "=https://help.example/carousel"});

@@ -1,4 +1,4 @@
-#include "CarouselFixture.h"
+#include "support/TemplateServerFixture.h"
 #include "support/ModuleRules.h"
 
 #include <QJsonArray>
@@ -62,7 +62,7 @@ private Q_SLOTS:
     // result: the chain proves the order, and the fixed-layer content is filled by the later replacements.
     void generalReplacesInItsOrder()
     {
-        CarouselFixture fixture;
+        TemplateServerFixture fixture;
         fixture.putTemplate("lunbo2_suoluetu.txt",
                             "kelvane_lunbo|缩略图高度|宽度|高度|正常颜色|激活颜色|偏移值|scrollx|是否显示|固定层内容|"
                             "图片1|链接1|图片2|链接2|上一页图片|下一页图片|时间|速度");
@@ -98,7 +98,7 @@ private Q_SLOTS:
 
     void customReplacesInItsOrder()
     {
-        CarouselFixture fixture;
+        TemplateServerFixture fixture;
         fixture.putTemplate("diy_lunbo2_suoluetu.txt",
                             "kelvane_lunbo|图片1|图片2|缩略图高度|宽度|高度|正常颜色|激活颜色|偏移值|scrollx|是否显示|"
                             "固定层内容|第一屏内容|第二屏内容|上一页图片|下一页图片|时间|速度");
@@ -122,7 +122,7 @@ private Q_SLOTS:
     // The sidebar has no edition offset and leaves a template's "偏移值" alone.
     void sidebarReplacesInItsOrder()
     {
-        CarouselFixture fixture;
+        TemplateServerFixture fixture;
         fixture.putTemplate("190_lunbo2_fangxing.txt",
                             "kelvane_lunbo|border-radius:0%|宽度|高度|正常颜色|激活颜色|偏移值|scrollx|是否显示|"
                             "固定层内容|图片1|链接1|图片2|链接2|上一页图片|下一页图片|时间|速度");
@@ -179,7 +179,7 @@ private Q_SLOTS:
         QFETCH(QString, window);
         QFETCH(QStringList, steps);
         QFETCH(QString, file);
-        CarouselFixture fixture;
+        TemplateServerFixture fixture;
         fixture.putTemplate(file, "<div>" + file + "</div>");
         const CliResult run = fixture.run(window, steps + Click(generateButton));
         QCOMPARE(run.messageTexts(), QStringList{success});
@@ -231,7 +231,7 @@ private Q_SLOTS:
         QFETCH(QString, width);
         QFETCH(QString, height);
         QFETCH(QString, code);
-        CarouselFixture fixture;
+        TemplateServerFixture fixture;
         fixture.putTemplate("lunbo3_suoluetu.txt", "缩略图高度|偏移值");
         const CliResult run = fixture.run("GeneralCarouselTool",
                                           Set("旺铺版本组合框", edition) + Set("轮播宽度编辑框", width) +
@@ -241,7 +241,7 @@ private Q_SLOTS:
 
     void slideRowsBeyondTheCountAreIgnored()
     {
-        CarouselFixture fixture;
+        TemplateServerFixture fixture;
         fixture.putTemplate("lunbo2_suoluetu.txt", "图片1|链接1|图片2|链接2|图片3|链接3|图片5|链接5");
         // Rows 3 to 5 hold text, or are half empty: neither matters for two slides.
         const CliResult run = fixture.run("GeneralCarouselTool", Set("两屏单选框", "1") + generalCarousel(3) +
@@ -270,7 +270,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, side);
         QFETCH(QString, layer);
-        CarouselFixture fixture;
+        TemplateServerFixture fixture;
         fixture.putTemplate("lunbo3_suoluetu.txt", "<div>固定层内容</div>");
         const CliResult run =
             fixture.run("GeneralCarouselTool", generalCarousel(3) + fixedLayerOn("200", "480", "<a>go</a>") +
@@ -281,7 +281,7 @@ private Q_SLOTS:
     // The layer is rebuilt from its untouched template each time; off, it leaves nothing behind.
     void fixedLayerFollowsEachGeneration()
     {
-        CarouselFixture fixture;
+        TemplateServerFixture fixture;
         fixture.putTemplate("lunbo3_suoluetu.txt", "[固定层内容][固定层内容]");
         const CliResult run =
             fixture.run("GeneralCarouselTool", generalCarousel(3) + fixedLayerOn("200", "10", "<i/>") +
@@ -356,7 +356,7 @@ private Q_SLOTS:
         QFETCH(QString, message);
         QFETCH(QString, focus);
         QFETCH(int, tab);
-        CarouselFixture fixture;
+        TemplateServerFixture fixture;
         fixture.putTemplate("lunbo5_suoluetu.txt", "<div></div>");
         const CliResult run = fixture.run("GeneralCarouselTool", Set("五屏单选框", "1") + generalCarousel(5) +
                                                                      fixedLayerOn("200", "480", "<a>go</a>") + change +
@@ -392,7 +392,7 @@ private Q_SLOTS:
         QFETCH(QString, message);
         QFETCH(QString, focus);
         QFETCH(int, slide);
-        CarouselFixture fixture;
+        TemplateServerFixture fixture;
         fixture.putTemplate("diy_lunbo3_suoluetu.txt", "<div></div>");
         QStringList steps = Set("缩略图轮播单选框", "1") + Set("轮播宽度编辑框", "950") + Set("轮播高度编辑框", "400");
         for (int i = 1; i <= 3; ++i)
@@ -411,7 +411,7 @@ private Q_SLOTS:
     // With dots the thumbnail boxes play no part, whatever they hold.
     void customDotsLeaveThumbnailsOut()
     {
-        CarouselFixture fixture;
+        TemplateServerFixture fixture;
         fixture.putTemplate("diy_lunbo2_fangxing.txt", "border-radius:0%|图片1|第一屏内容|第二屏内容");
         const CliResult run = fixture.run(
             "CustomCarouselTool", Set("两屏单选框", "1") + Set("轮播宽度编辑框", "950") + Set("轮播高度编辑框", "400") +
@@ -423,7 +423,7 @@ private Q_SLOTS:
 
     void sidebarWidthSurvivesClearing()
     {
-        CarouselFixture fixture;
+        TemplateServerFixture fixture;
         fixture.putTemplate("190_lunbo3_fangxing.txt", "宽度|高度|图片3");
         const CliResult run = fixture.run(
             "SidebarCarouselTool", Set("轮播高度编辑框", "250") + pictureSlides(3) + Click("清空轮播代码按钮") +
@@ -444,7 +444,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, window);
         QFETCH(QStringList, steps);
-        CarouselFixture fixture;
+        TemplateServerFixture fixture;
         const CliResult run = fixture.run(window, steps + Click(generateButton));
         QCOMPARE(run.messageTexts(), QStringList{unavailable});
         QVERIFY(run.report.value("clipboard").isNull());
@@ -482,7 +482,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, window);
         QFETCH(QStringList, steps);
-        CarouselFixture fixture;
+        TemplateServerFixture fixture;
         const QStringList layer = fixedLayerOn("120", "300", "<a href=\"https://shop.example/\">new</a>");
         const CliResult run =
             fixture.runWithBundledPack(window, steps + layer + Click(generateButton) + Click(generateButton));

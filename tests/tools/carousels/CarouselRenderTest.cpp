@@ -1,4 +1,4 @@
-#include "CarouselFixture.h"
+#include "support/TemplateServerFixture.h"
 #include "support/RenderedPage.h"
 
 #include <QColor>
@@ -172,7 +172,7 @@ private Q_SLOTS:
         QFETCH(QString, active);
         QFETCH(int, layerSide);
 
-        CarouselFixture fixture;
+        TemplateServerFixture fixture;
         const CliResult run =
             fixture.runWithBundledPack(window, steps + Click("点击生成轮播按钮1") + Click("点击生成轮播按钮1"));
         const QStringList codes = run.clipboardHistory();

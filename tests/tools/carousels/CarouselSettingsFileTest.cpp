@@ -1,4 +1,4 @@
-#include "CarouselFixture.h"
+#include "support/TemplateServerFixture.h"
 #include "core/TextCodec.h"
 #include "tools/carousels/CarouselFiles.h"
 
@@ -66,7 +66,7 @@ QList<Field> sidebarFields()
 }
 
 // Every field typed into its box; multi-line values go through a file, as a user pastes them.
-QStringList typeAll(const CarouselFixture &fixture, const QList<Field> &fields, bool withLayer)
+QStringList typeAll(const TemplateServerFixture &fixture, const QList<Field> &fields, bool withLayer)
 {
     QStringList steps;
     if (withLayer)
@@ -148,7 +148,7 @@ private Q_SLOTS:
         const QList<Field> fields = window == "GeneralCarouselTool"  ? generalFields()
                                     : window == "CustomCarouselTool" ? customFields()
                                                                      : sidebarFields();
-        CarouselFixture fixture;
+        TemplateServerFixture fixture;
         // The custom carousel shows its thumbnail boxes only once thumbnails are chosen.
         const QStringList indicator =
             window == "CustomCarouselTool" ? Set("缩略图轮播单选框", "1") : QStringList{};
@@ -170,7 +170,7 @@ private Q_SLOTS:
     // as far as its first line.
     void loadsFilesWrittenTheOldWay()
     {
-        CarouselFixture fixture;
+        TemplateServerFixture fixture;
         writeFile(fixture.savedFile("lunbo1.ini"),
                   EncodeGbk("[全屏轮播]\r\n宽度=990\r\n高度=450\r\n图片1=http://img.example/旧.jpg\r\n"
                             "固定层内容=<div>第一行\r\n第二行</div>\r\n距离中间=300\r\n"));
@@ -194,7 +194,7 @@ private Q_SLOTS:
     // list names it.
     void aLoadThatEmptiesAHiddenSlideOpensItsPage()
     {
-        CarouselFixture fixture;
+        TemplateServerFixture fixture;
         writeFile(fixture.savedFile("lunbo2.ini"),
                   EncodeGbk("[自定义轮播]\r\n宽度=950\r\n第一屏内容=<p>一</p>\r\n第三屏内容=纯文字\r\n"));
         const CliResult run =
@@ -209,7 +209,7 @@ private Q_SLOTS:
 
     void loadingWithoutASavedFileKeepsTheBoxes()
     {
-        CarouselFixture fixture;
+        TemplateServerFixture fixture;
         const CliResult run =
             fixture.run("GeneralCarouselTool", Set("轮播宽度编辑框", "950") + Click(loadButton) +
                                                    Dump({"轮播宽度编辑框", "轮播时间编辑框", loadButton}));
@@ -221,14 +221,14 @@ private Q_SLOTS:
 
     void failuresSaySo()
     {
-        CarouselFixture fixture;
+        TemplateServerFixture fixture;
         // "数据保存" is a file: nothing can be saved into it.
         writeFile(fixture.dataFolder() + "/数据保存", "not a folder");
         const CliResult save =
             fixture.run("GeneralCarouselTool", Set("轮播宽度编辑框", "950") + Click(saveButton) + Dump({saveButton}));
         QCOMPARE(save.control(saveButton).value("text").toString(), QString("保存失败！"));
 
-        CarouselFixture other;
+        TemplateServerFixture other;
         // A folder where the file should be: there, but not readable as a file.
         QVERIFY(QDir().mkpath(other.savedFile("lunbo2.ini")));
         const CliResult load = other.run("CustomCarouselTool", Set("轮播宽度编辑框", "950") + Click(loadButton) +
@@ -239,7 +239,7 @@ private Q_SLOTS:
 
     void sidebarNeverLoadsItsWidth()
     {
-        CarouselFixture fixture;
+        TemplateServerFixture fixture;
         writeFile(fixture.savedFile("190_lunbo1.ini"), EncodeGbk("[190轮播]\r\n宽度=300\r\n高度=260\r\n"));
         const CliResult run =
             fixture.run("SidebarCarouselTool", Click(loadButton) + Dump({"轮播宽度编辑框", "轮播高度编辑框"}));
@@ -250,7 +250,7 @@ private Q_SLOTS:
     // Loaded texts pass the boxes' guards as typed ones do.
     void loadedTextsMeetTheGuards()
     {
-        CarouselFixture fixture;
+        TemplateServerFixture fixture;
         writeFile(fixture.savedFile("lunbo2.ini"),
                   EncodeGbk("[自定义轮播]\r\n第一屏内容=no code here\r\n第二屏内容=<p>ok</p>\r\n"));
         const CliResult custom = fixture.run(

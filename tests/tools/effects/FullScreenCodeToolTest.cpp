@@ -1,4 +1,4 @@
-#include "tools/carousels/CarouselFixture.h"
+#include "support/TemplateServerFixture.h"
 
 #include <QTest>
 
@@ -38,7 +38,7 @@ private:
         QFETCH(QStringList, messages);
         QFETCH(QString, focus);
         QFETCH(QStringList, dumped);
-        CarouselFixture fixture;
+        TemplateServerFixture fixture;
         for (const char *file : {"quanping.txt", "quanping_yewei_tb.txt", "quanping_yewei_tm.txt"})
             fixture.putTemplate(file, QString::fromLatin1(file) + "|" + words);
         const CliResult run = fixture.run(tool, steps);
@@ -124,7 +124,7 @@ private Q_SLOTS:
 
     void basicEditionDisablesTheFooter()
     {
-        CarouselFixture fixture;
+        TemplateServerFixture fixture;
         const CliResult run =
             fixture.run(tool, Set("页尾全屏选择框", "1") + Set("旺铺版本组合框", "基础版") + Dump({"页尾全屏选择框"}));
         QCOMPARE(run.control("页尾全屏选择框").value("enabled").toBool(), false);
@@ -137,7 +137,7 @@ private Q_SLOTS:
     // A template the server does not have: nothing is copied, the user is told.
     void missingTemplateCopiesNothing()
     {
-        CarouselFixture fixture;
+        TemplateServerFixture fixture;
         const CliResult run = fixture.run(tool, filled("950", "500", "<p>") + Click(generateButton));
         QCOMPARE(ShownMessages(run), QStringList{unavailable});
         QVERIFY(run.report.value("clipboard").isNull());

@@ -1,5 +1,5 @@
 #include "support/ModuleRules.h"
-#include "tools/carousels/CarouselFixture.h"
+#include "support/TemplateServerFixture.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -52,7 +52,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, window);
         QFETCH(QStringList, steps);
-        CarouselFixture fixture;
+        TemplateServerFixture fixture;
         const CliResult run = fixture.runWithBundledPack(window, steps);
         const QString code = run.clipboard();
         QVERIFY2(!code.isEmpty(), qPrintable(run.messageTexts().join('\n')));
@@ -98,7 +98,7 @@ private Q_SLOTS:
         QCOMPARE(text.count("</a>", Qt::CaseInsensitive), 1);
         QCOMPARE(text.count("url(FLASH挂件)"), 4);
 
-        CarouselFixture fixture;
+        TemplateServerFixture fixture;
         const CliResult run = fixture.runWithBundledPack(
             "FlashPendantPosterTool", Set("选择框_自定义轮播", "1") + Set("高度编辑框", "500") +
                                           Set("海报图片地址编辑框1", "https://img.example/poster.jpg") +
@@ -114,7 +114,7 @@ private Q_SLOTS:
     // The ten effect pictures are valid inside an unquoted url() in a double-quoted attribute.
     void effectPicturesFitInAStyleAttribute()
     {
-        CarouselFixture fixture;
+        TemplateServerFixture fixture;
         for (int effect = 1; effect <= 10; ++effect) {
             const char *const radios[] = {"小雪花单选框1", "元宝单选框1",  "花瓣单选框1", "花瓣单选框2",
                                           "绿叶单选框1",   "烟花单选框1",  "烟花单选框2", "烟花单选框3",

@@ -1,5 +1,5 @@
 #include "support/RenderedPage.h"
-#include "tools/carousels/CarouselFixture.h"
+#include "support/TemplateServerFixture.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -41,7 +41,7 @@ class FullWidthRenderTest final : public QObject {
 private Q_SLOTS:
     void fullWidthCodeIsCentred()
     {
-        CarouselFixture fixture;
+        TemplateServerFixture fixture;
         const QStringList height = Set("高度编辑框", "500");
         const CliResult fullScreen = fixture.runWithBundledPack(
             "FullScreenCodeTool",

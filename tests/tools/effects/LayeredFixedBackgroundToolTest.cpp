@@ -1,5 +1,5 @@
 #include "support/ToolRun.h"
-#include "tools/carousels/CarouselFixture.h"
+#include "support/TemplateServerFixture.h"
 
 #include <QTest>
 
@@ -115,7 +115,7 @@ private Q_SLOTS:
 
     void linksOpenTheirAddresses()
     {
-        CarouselFixture fixture;
+        TemplateServerFixture fixture;
         const CliResult run = fixture.run(tool, Click("多层固定背景超级链接框1") + Click("查看示例标签"),
                                           {"SiteHomeUrl=https://site.example/", "LayeredBackgroundSampleUrl="});
         QCOMPARE(run.report.value("opened").toVariant().toStringList(),

@@ -1,5 +1,5 @@
 #include "support/ToolRun.h"
-#include "tools/carousels/CarouselFixture.h"
+#include "support/TemplateServerFixture.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -108,7 +108,7 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, steps);
         QFETCH(QString, code);
-        CarouselFixture fixture;
+        TemplateServerFixture fixture;
         fixture.putTemplate("fudong_taobao.txt", floatingWords);
         const CliResult run = fixture.run("FloatingCodeTool", steps + Click("点击生成自动浮动按钮"));
         QCOMPARE(ShownMessages(run),
@@ -137,7 +137,7 @@ private Q_SLOTS:
         QFETCH(QStringList, steps);
         QFETCH(QString, message);
         QFETCH(QString, focus);
-        CarouselFixture fixture;
+        TemplateServerFixture fixture;
         const CliResult run = fixture.run("FloatingCodeTool", steps + Click("点击生成自动浮动按钮"));
         QCOMPARE(ShownMessages(run), QStringList{Shown(message)});
         QCOMPARE(run.focus(), focus);
@@ -163,7 +163,7 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, steps);
         QFETCH(QString, code);
-        CarouselFixture fixture;
+        TemplateServerFixture fixture;
         fixture.putTemplate("quanpingtouminggundong.txt", transparentWords);
         const CliResult run = fixture.run("TransparentScrollTool", steps + Click("点击生成全屏滚动按钮"));
         QCOMPARE(ShownMessages(run), QStringList{Shown("生成并复制成功！")});
@@ -207,7 +207,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, window);
         QFETCH(QStringList, steps);
-        CarouselFixture fixture;
+        TemplateServerFixture fixture;
         const CliResult run = fixture.run(window, steps);
         QCOMPARE(ShownMessages(run), QStringList{unavailable});
         QVERIFY(run.report.value("clipboard").isNull());

@@ -1,5 +1,5 @@
 #include "support/ToolRun.h"
-#include "tools/carousels/CarouselFixture.h"
+#include "support/TemplateServerFixture.h"
 
 #include <QJsonArray>
 #include <QTest>
@@ -81,7 +81,7 @@ private Q_SLOTS:
         QFETCH(QStringList, steps);
         QFETCH(QStringList, settings);
         QFETCH(QString, code);
-        CarouselFixture fixture;
+        TemplateServerFixture fixture;
         fixture.putTemplate("quanping_flash.txt", pendantWords);
         const CliResult run = fixture.run("FlashPendantPosterTool", steps + Click(pendantButton), settings);
         QCOMPARE(ShownMessages(run), QStringList{moduleSuccess});
@@ -106,7 +106,7 @@ private Q_SLOTS:
         QFETCH(QString, templateText);
         QFETCH(QStringList, clipboard);
         QFETCH(QString, message);
-        CarouselFixture fixture;
+        TemplateServerFixture fixture;
         fixture.putTemplate("quanping_flash.txt", templateText);
         const CliResult run = fixture.run(
             "FlashPendantPosterTool", Set("选择框_自定义轮播", "1") + pendant("500", "p", "l") + Click(pendantButton),
@@ -144,7 +144,7 @@ private Q_SLOTS:
     void pendantTemplateMissing()
     {
         QFETCH(QString, carousel);
-        CarouselFixture fixture;
+        TemplateServerFixture fixture;
         const CliResult run =
             fixture.run("FlashPendantPosterTool",
                         Set("选择框_自定义轮播", carousel) + pendant("500", "p", "l") + Click(pendantButton));
@@ -184,7 +184,7 @@ private Q_SLOTS:
     }
     void homeVideo()
     {
-        CarouselFixture fixture;
+        TemplateServerFixture fixture;
         const QString settings =
             WriteSettingsFile(fixture.dataFolder(), {"FlashPlayerDownloadUrl=https://player.example/get"});
         CompareToolRun("HomeVideoPosterTool", {"--settings", settings});

@@ -1,5 +1,5 @@
 #include "support/RenderedPage.h"
-#include "tools/carousels/CarouselFixture.h"
+#include "support/TemplateServerFixture.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -70,7 +70,7 @@ class ClosableLayerRenderTest final : public QObject {
 private Q_SLOTS:
     void layerClosesAndComesBack()
     {
-        CarouselFixture fixture;
+        TemplateServerFixture fixture;
         fixture.putTemplate("guanbiceng_daima.txt", packTemplate());
         const QStringList settings{"ClosableLayerSamplePoster=", "ClosableLayerSampleImage=",
                                    "ClosableLayerSampleCloseButton=", "ClosableLayerSampleExpandButton="};

@@ -1,5 +1,5 @@
 #include "TestPictures.h"
-#include "tools/carousels/CarouselFixture.h"
+#include "support/TemplateServerFixture.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -31,7 +31,7 @@ const QString sampleLayer = "<a href=\"LINK\" target=\"_blank\" style=\"width:10
                             "background:url(LAYER)\"></a>";
 
 struct Server {
-    CarouselFixture fixture;
+    TemplateServerFixture fixture;
     Server()
     {
         fixture.putTemplate("guanbiceng_daima.txt", shape);

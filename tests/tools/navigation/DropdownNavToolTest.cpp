@@ -1,4 +1,4 @@
-#include "tools/carousels/CarouselFixture.h"
+#include "support/TemplateServerFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -106,7 +106,7 @@ private Q_SLOTS:
         QFETCH(QString, bar);
         QFETCH(QString, width);
         QFETCH(QString, dropdownMessage);
-        CarouselFixture server;
+        TemplateServerFixture server;
         server.putTemplate("diy_danhangxiala.txt", navTemplate());
         server.putTemplate("diy_danhangxiala_tanchu.txt", panelTemplate);
         // The clipboard stays as it was until a copy button is pressed.
@@ -127,7 +127,7 @@ private Q_SLOTS:
 
     void twoGenerationsDifferInClassNames()
     {
-        CarouselFixture server;
+        TemplateServerFixture server;
         server.putTemplate("diy_danhangxiala.txt", navTemplate());
         server.putTemplate("diy_danhangxiala_tanchu.txt", panelTemplate);
         const CliResult run = server.run(tool, Click(generate) + Click(copyBar) + Click(generate) + Click(copyBar));
@@ -140,7 +140,7 @@ private Q_SLOTS:
 
     void firstEmptySwitchedOnContentIsAskedFor()
     {
-        CarouselFixture server;
+        TemplateServerFixture server;
         server.putTemplate("diy_danhangxiala.txt", navTemplate());
         server.putTemplate("diy_danhangxiala_tanchu.txt", panelTemplate);
         const CliResult run =
@@ -171,7 +171,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, nav);
         QFETCH(QString, panel);
-        CarouselFixture server;
+        TemplateServerFixture server;
         if (!nav.isEmpty())
             server.putTemplate("diy_danhangxiala.txt", nav);
         if (!panel.isEmpty())
@@ -221,7 +221,7 @@ private Q_SLOTS:
     // stand in their order on disk.
     void savedAndLoadedWhole()
     {
-        CarouselFixture fixture;
+        TemplateServerFixture fixture;
         const QString longContent = QString("<p>长</p>").repeated(2000);  // about 14,000 GBK bytes
         const QStringList inputs = Set("店招内容编辑框", "<b>a</b>\n<i>b</i>") +
                                    Set("下拉弹出内容编辑框10", longContent) + Set("导航名称编辑框10", "【新品】") +
@@ -280,7 +280,7 @@ private Q_SLOTS:
         QFETCH(QString, blocker);
         QFETCH(QString, button);
         QFETCH(QString, caption);
-        CarouselFixture fixture;
+        TemplateServerFixture fixture;
         if (blocker.endsWith('/')) {
             QVERIFY(QDir(fixture.dataFolder()).mkpath(blocker));
         } else if (!blocker.isEmpty()) {

@@ -1,4 +1,4 @@
-#include "tools/carousels/CarouselFixture.h"
+#include "support/TemplateServerFixture.h"
 
 #include <QTest>
 
@@ -54,7 +54,7 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, steps);
         QFETCH(QString, css);
-        CarouselFixture server;
+        TemplateServerFixture server;
         server.putTemplate("css_xitongdaohang.txt", sheet);
         const CliResult run = server.run(tool, someColours() + steps + Click(generate) + QStringList{"--wait"});
         QVERIFY2(run.exitCode == 0, qPrintable(run.errorOutput));
@@ -64,7 +64,7 @@ private Q_SLOTS:
 
     void unusableTemplateIsReported()
     {
-        CarouselFixture server;
+        TemplateServerFixture server;
         const CliResult run = server.run(tool, Click(generate) + QStringList{"--wait"});
         QCOMPARE(ShownMessages(run), QStringList{Shown("模板获取失败，请检查网络后重试！", "提示！", "exclamation")});
         QCOMPARE(run.clipboardHistory(), QStringList());

@@ -1,5 +1,5 @@
 #include "TestPictures.h"
-#include "tools/carousels/CarouselFixture.h"
+#include "support/TemplateServerFixture.h"
 
 #include <QDir>
 #include <QTest>
@@ -18,7 +18,7 @@ const QString shape = "a=视频海报宽度;b=视频海报高度;c=视频宽度;
 
 // A template server that also serves the pictures, the sample poster pointing at one of them.
 struct Server {
-    CarouselFixture fixture;
+    TemplateServerFixture fixture;
     Server()
     {
         fixture.putFile("ruanjian/1.9/haibao_shipin.txt", shape.toUtf8());

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "support/CliRun.h"
-#include "support/LoopbackServer.h"
-#include "support/ToolRun.h"
+#include "CliRun.h"
+#include "LoopbackServer.h"
+#include "ToolRun.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
@@ -11,9 +11,9 @@ namespace kelvane::testing {
 
 // A template server on 127.0.0.1 that serves the templates a test writes, a settings file pointing the
 // program at it, and a data folder of its own for each test.
-class CarouselFixture {
+class TemplateServerFixture {
 public:
-    CarouselFixture();
+    TemplateServerFixture();
 
     // Writes ruanjian/2.2/<file> on the server.
     void putTemplate(const QString &file, const QString &text);
@@ -47,7 +47,6 @@ QStringList Set(const QString &name, const QString &value);
 QStringList Click(const QString &name);
 QStringList Dump(const QStringList &names);
 
-// What the clipboard received over the run, in order.
 // The generated code with its random class stem written as STEM, so that tests can compare it.
 QString WithStem(const QString &code);
 

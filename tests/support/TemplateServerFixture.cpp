@@ -1,4 +1,4 @@
-#include "CarouselFixture.h"
+#include "TemplateServerFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,14 +8,14 @@
 
 namespace kelvane::testing {
 
-CarouselFixture::CarouselFixture() { m_server.serveFolder(m_templates.path()); }
+TemplateServerFixture::TemplateServerFixture() { m_server.serveFolder(m_templates.path()); }
 
-void CarouselFixture::putTemplate(const QString &file, const QString &text)
+void TemplateServerFixture::putTemplate(const QString &file, const QString &text)
 {
     putFile("ruanjian/2.2/" + file, text.toUtf8());
 }
 
-void CarouselFixture::putFile(const QString &path, const QByteArray &bytes)
+void TemplateServerFixture::putFile(const QString &path, const QByteArray &bytes)
 {
     const QString full = m_templates.filePath(path);
     QDir().mkpath(QFileInfo(full).path());
@@ -24,9 +24,9 @@ void CarouselFixture::putFile(const QString &path, const QByteArray &bytes)
         out.write(bytes);
 }
 
-qsizetype CarouselFixture::fetches() const { return m_server.requests().size(); }
+qsizetype TemplateServerFixture::fetches() const { return m_server.requests().size(); }
 
-QStringList CarouselFixture::requestedPaths() const
+QStringList TemplateServerFixture::requestedPaths() const
 {
     QStringList paths;
     for (const LoopbackServer::Request &request : m_server.requests())
@@ -34,19 +34,19 @@ QStringList CarouselFixture::requestedPaths() const
     return paths;
 }
 
-CliResult CarouselFixture::run(const QString &window, const QStringList &steps, const QStringList &settings) const
+CliResult TemplateServerFixture::run(const QString &window, const QStringList &steps, const QStringList &settings) const
 {
     const QString settingsPath =
         WriteSettingsFile(m_scratch.path(), QStringList{"TemplateServer=" + m_server.baseUrl()} + settings);
     return RunCli(QStringList{"--settings", settingsPath, "--data-dir", m_data.path(), window} + steps);
 }
 
-CliResult CarouselFixture::runWithBundledPack(const QString &window, const QStringList &steps) const
+CliResult TemplateServerFixture::runWithBundledPack(const QString &window, const QStringList &steps) const
 {
     return RunCli(QStringList{"--data-dir", m_data.path(), window} + steps);
 }
 
-QString CarouselFixture::writeScratch(const QString &name, const QString &text) const
+QString TemplateServerFixture::writeScratch(const QString &name, const QString &text) const
 {
     QFile out(m_scratch.filePath(name));
     if (out.open(QIODevice::WriteOnly))
