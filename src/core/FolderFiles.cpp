@@ -13,7 +13,11 @@ QString SafeNamePart(const QString &part)
         const bool separator = c == QLatin1Char('/') || c == QLatin1Char('\\');
         safe.append(separator || c.category() == QChar::Other_Control ? QLatin1Char('_') : c);
     }
-    return safe.replace(QStringLiteral(".."), QStringLiteral("_"));
+    safe.replace(QStringLiteral(".."), QStringLiteral("_"));
+    // A lone dot names the folder itself, not a file in it (a picture address ending in "/.").
+    if (safe == QLatin1String("."))
+        return QStringLiteral("_");
+    return safe;
 }
 
 QString PathInsideFolder(const QString &folder, const QString &fileName)

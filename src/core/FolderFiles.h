@@ -7,8 +7,8 @@
 // link, pasted code). Such a name must never lead out of the folder.
 namespace kelvane {
 
-// A piece of a file name taken from outside: every "/", "\", ".." and control character becomes "_", so the
-// piece can name nothing but one file in the folder.
+// A piece of a file name taken from outside: every "/", "\", ".." and control character, and a lone ".", becomes
+// "_", so the piece can name nothing but one file in the folder.
 QString SafeNamePart(const QString &part);
 
 // folder + "/" + fileName, or the empty text when that path, once "." and ".." are resolved, would not lie

@@ -26,6 +26,8 @@ private Q_SLOTS:
         QTest::newRow("control characters") << QString("a\tb\nc") + QChar(0x7f) << "a_b_c_";
         QTest::newRow("three dots") << "..."
                                     << "_.";
+        QTest::newRow("the folder itself") << "."
+                                           << "_";
         QTest::newRow("single dot kept") << "1.5kg"
                                          << "1.5kg";
         QTest::newRow("empty") << ""
