@@ -52,7 +52,7 @@ void AddToolRunColumns()
     QTest::addColumn<QStringList>("dumped");
 }
 
-CliResult CompareToolRun(const QString &tool, const QStringList &options)
+CliResult CompareToolRun(const QString &tool, const QStringList &options, const ClipboardView &view)
 {
     QFETCH(QStringList, steps);
     QFETCH(QStringList, clipboardHistory);
@@ -63,7 +63,7 @@ CliResult CompareToolRun(const QString &tool, const QStringList &options)
     const CliResult run = RunCli(options + QStringList{tool} + steps);
     [&] {
         QVERIFY2(run.exitCode == 0, qPrintable(run.errorOutput));
-        QCOMPARE(run.clipboardHistory(), clipboardHistory);
+        QCOMPARE(view ? view(run.clipboardHistory()) : run.clipboardHistory(), clipboardHistory);
         QCOMPARE(ShownMessages(run), messages);
         QCOMPARE(run.focus(), focus);
         QCOMPARE(DumpedTexts(steps, run), dumped);

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // Tables of tool runs through kelvane-cli: each row gives the steps and what the user then sees.
 namespace kelvane::testing {
@@ -25,8 +26,12 @@ QByteArray TestData(const QString &path);
 // (QStringList of Shown), focus (QString) and dumped (QStringList of "NAME=text").
 void AddToolRunColumns();
 
+// How a run's clipboard history is compared: as it stands, unless a view writes it otherwise (random class
+// names numbered, say).
+using ClipboardView = std::function<QStringList(const QStringList &history)>;
+
 // Runs the current row's steps on the tool, after the options (such as --settings FILE), and compares what the
 // row expects. The run's report, for further checks.
-CliResult CompareToolRun(const QString &tool, const QStringList &options = {});
+CliResult CompareToolRun(const QString &tool, const QStringList &options = {}, const ClipboardView &view = {});
 
 }  // namespace kelvane::testing

@@ -299,7 +299,7 @@ private Q_SLOTS:
     {
         m_market.server().setRoute("http://gd2.alicdn.com/imgextra/i2/2206585418/TB2empty.jpg", {200, QByteArray()});
         QTemporaryDir folder;
-        for (const QString &name : {"淘宝主图520813250867_02.jpg", "淘宝主图520813250867_03.jpg"}) {
+        for (const QString name : {"淘宝主图520813250867_02.jpg", "淘宝主图520813250867_03.jpg"}) {
             QFile file(folder.filePath(name));
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write("an earlier good picture");
@@ -322,7 +322,7 @@ private Q_SLOTS:
     void aRunThatSavesNothingIsNoSuccess()
     {
         QTemporaryDir folder;
-        for (const QString &name :
+        for (const QString name :
              {"淘宝主图520813250867_01.jpg", "淘宝主图520813250867_02.jpg", "淘宝主图520813250867_03.jpg"})
             QVERIFY(QDir(folder.path()).mkpath(name));
         const CliResult run = download("http://item.taobao.com/failing.htm?id=520813250867", folder.path());

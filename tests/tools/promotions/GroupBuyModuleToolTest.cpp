@@ -322,7 +322,7 @@ private Q_SLOTS:
               << ">1180</span>";
         for (const QString &part : parts)
             QVERIFY2(code.contains(part), qPrintable(part));
-        for (const QString &word : {"宽度", "主图图片地址", "宝贝链接地址", "优惠价", "原价", "折扣", "购买人数",
+        for (const QString word : {"宽度", "主图图片地址", "宝贝链接地址", "优惠价", "原价", "折扣", "购买人数",
                                     "年份", "月份", "日期", "小时", "分钟", "秒钟"})
             QVERIFY2(!code.contains(word), qPrintable(word));
     }

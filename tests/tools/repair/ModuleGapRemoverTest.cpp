@@ -119,7 +119,7 @@ private Q_SLOTS:
         QCOMPARE(ShownMessages(result), QStringList{success});
         const QString code = result.clipboard();
         QVERIFY2(ModuleRuleViolations(code).isEmpty(), qPrintable(ModuleRuleViolations(code).join("; ")));
-        for (const QString &part :
+        for (const QString part :
              {"height:590px", "margin-top:-10px", "width:1920px", "height:600px", "left:-960px", "<img src=\"a.jpg\">"})
             QVERIFY2(code.contains(part), qPrintable(part));
     }

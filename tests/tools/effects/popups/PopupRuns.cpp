@@ -26,30 +26,23 @@ QString NumberedClasses(const QString &code, const QString &prefix, QStringList 
 
 CliResult ComparePopupRun(const QString &tool, const QString &prefix, const QStringList &options)
 {
-    QFETCH(QStringList, steps);
-    QFETCH(QStringList, clipboardHistory);
-    QFETCH(QStringList, messages);
-    QFETCH(QString, focus);
-    QFETCH(QStringList, dumped);
-
-    const CliResult run = RunCli(options + QStringList{tool} + steps);
-    [&] {
-        QVERIFY2(run.exitCode == 0, qPrintable(run.errorOutput));
+    QStringList repeated;
+    const CliResult run = CompareToolRun(tool, options, [&](const QStringList &history) {
         QStringList numbered;
         QSet<QString> earlier;
-        for (const QString &code : run.clipboardHistory()) {
+        for (const QString &code : history) {
             QStringList names;
             numbered.append(NumberedClasses(code, prefix, &names));
-            for (const QString &name : names)
-                QVERIFY2(!earlier.contains(name), qPrintable(name + " came back in a later generation"));
+            for (const QString &name : names) {
+                if (earlier.contains(name))
+                    repeated.append(name);
+            }
             for (const QString &name : names)
                 earlier.insert(name);
         }
-        QCOMPARE(numbered, clipboardHistory);
-        QCOMPARE(ShownMessages(run), messages);
-        QCOMPARE(run.focus(), focus);
-        QCOMPARE(DumpedTexts(steps, run), dumped);
-    }();
+        return numbered;
+    });
+    [&] { QVERIFY2(repeated.isEmpty(), qPrintable(repeated.join(", ") + " came back in a later generation")); }();
     return run;
 }
 
