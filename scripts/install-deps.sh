@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   qt6-base-dev qt6-webengine-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools
-  libgl-dev cmake ninja-build g++ pkg-config ccache
+  libgl-dev cmake ninja-build g++ pkg-config ccache mold
   fonts-wqy-microhei xvfb xauth x11-utils qt6-translations-l10n
   libbenchmark-dev
 )

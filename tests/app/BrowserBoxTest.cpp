@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "app/MainWindow.h"
 #include "app/ProgramHooks.h"
 #include "core/Settings.h"
@@ -158,11 +159,13 @@ private Q_SLOTS:
     }
 };
 
-int main(int argc, char *argv[])
+static int RunBrowserBoxTest(int argc, char *argv[])
 {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     BrowserBoxTest test;
     return QTest::qExec(&test, argc, argv);
 }
+KELVANE_TEST_ENTRY(BrowserBoxTest, &RunBrowserBoxTest)
+
 #include "BrowserBoxTest.moc"

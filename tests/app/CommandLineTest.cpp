@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "app/CommandLine.h"
 
 #include <QProcess>
@@ -121,5 +122,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(CommandLineTest)
+KELVANE_TEST_GUILESS_MAIN(CommandLineTest)
 #include "CommandLineTest.moc"

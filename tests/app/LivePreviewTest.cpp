@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "core/PreviewPage.h"
 #include "support/CliRun.h"
 #include "support/LoopbackServer.h"
@@ -157,5 +158,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(LivePreviewTest)
+KELVANE_TEST_GUILESS_MAIN(LivePreviewTest)
 #include "LivePreviewTest.moc"

@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "app/MainWindow.h"
 
 #include "app/LauncherTable.h"
@@ -193,12 +194,14 @@ private Q_SLOTS:
     }
 };
 
-int main(int argc, char *argv[])
+static int RunMainWindowTest(int argc, char *argv[])
 {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     MainWindowTest test;
     return QTest::qExec(&test, argc, argv);
 }
+
+KELVANE_TEST_ENTRY(MainWindowTest, &RunMainWindowTest)
 
 #include "MainWindowTest.moc"

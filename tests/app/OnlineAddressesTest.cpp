@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "app/OnlineAddresses.h"
 
 #include "app/StartupChecks.h"
@@ -183,5 +184,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(OnlineAddressesTest)
+KELVANE_TEST_GUILESS_MAIN(OnlineAddressesTest)
 #include "OnlineAddressesTest.moc"

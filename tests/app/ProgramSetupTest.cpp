@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "app/ProgramSetup.h"
 
 #include "app/MainWindow.h"
@@ -129,7 +130,7 @@ private Q_SLOTS:
     }
 };
 
-int main(int argc, char *argv[])
+static int RunProgramSetupTest(int argc, char *argv[])
 {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
@@ -137,5 +138,7 @@ int main(int argc, char *argv[])
     ProgramSetupTest test;
     return QTest::qExec(&test, argc, argv);
 }
+
+KELVANE_TEST_ENTRY(ProgramSetupTest, &RunProgramSetupTest)
 
 #include "ProgramSetupTest.moc"

@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "app/SettingCaptions.h"
 #include "support/CliRun.h"
 #include "support/LoopbackServer.h"
@@ -183,5 +184,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(SettingsWindowTest)
+KELVANE_TEST_GUILESS_MAIN(SettingsWindowTest)
 #include "SettingsWindowTest.moc"

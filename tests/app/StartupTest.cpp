@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "support/CliRun.h"
 #include "support/LoopbackServer.h"
 
@@ -360,5 +361,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(StartupTest)
+KELVANE_TEST_GUILESS_MAIN(StartupTest)
 #include "StartupTest.moc"

@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "core/FolderFiles.h"
 
 #include <QDir>
@@ -109,5 +110,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_APPLESS_MAIN(FolderFilesTest)
+KELVANE_TEST_APPLESS_MAIN(FolderFilesTest)
 #include "FolderFilesTest.moc"

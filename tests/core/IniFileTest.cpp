@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "core/IniFile.h"
 
 #include "core/TextCodec.h"
@@ -182,5 +183,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_APPLESS_MAIN(IniFileTest)
+KELVANE_TEST_APPLESS_MAIN(IniFileTest)
 #include "IniFileTest.moc"

@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "core/InputTable.h"
 
 #include <QTest>
@@ -90,5 +91,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(InputTableTest)
+KELVANE_TEST_GUILESS_MAIN(InputTableTest)
 #include "InputTableTest.moc"

@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "core/MarketplaceNumbers.h"
 
 #include <QTest>
@@ -89,5 +90,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_APPLESS_MAIN(MarketplaceNumbersTest)
+KELVANE_TEST_APPLESS_MAIN(MarketplaceNumbersTest)
 #include "MarketplaceNumbersTest.moc"

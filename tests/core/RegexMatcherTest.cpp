@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "core/RegexMatcher.h"
 
 #include <QTest>
@@ -94,5 +95,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_APPLESS_MAIN(RegexMatcherTest)
+KELVANE_TEST_APPLESS_MAIN(RegexMatcherTest)
 #include "RegexMatcherTest.moc"

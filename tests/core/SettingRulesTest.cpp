@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "core/SettingRules.h"
 
 #include "core/Settings.h"
@@ -177,5 +178,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(SettingRulesTest)
+KELVANE_TEST_GUILESS_MAIN(SettingRulesTest)
 #include "SettingRulesTest.moc"

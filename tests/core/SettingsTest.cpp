@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "core/Settings.h"
 
 #include <QFile>
@@ -69,5 +70,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_APPLESS_MAIN(SettingsTest)
+KELVANE_TEST_APPLESS_MAIN(SettingsTest)
 #include "SettingsTest.moc"

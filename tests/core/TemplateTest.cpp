@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "core/TemplateAddress.h"
 #include "core/TemplateField.h"
 
@@ -98,5 +99,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_APPLESS_MAIN(TemplateTest)
+KELVANE_TEST_APPLESS_MAIN(TemplateTest)
 #include "TemplateTest.moc"

@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "core/TextCodec.h"
 
 #include <QTest>
@@ -82,5 +83,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_APPLESS_MAIN(TextCodecTest)
+KELVANE_TEST_APPLESS_MAIN(TextCodecTest)
 #include "TextCodecTest.moc"

@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "core/Numbers.h"
 #include "core/PercentEncoding.h"
 #include "core/RandomClassName.h"
@@ -359,5 +360,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_APPLESS_MAIN(TextHelpersTest)
+KELVANE_TEST_APPLESS_MAIN(TextHelpersTest)
 #include "TextHelpersTest.moc"

@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "core/Settings.h"
 #include "platform/Http.h"
 #include "platform/StopRequest.h"
@@ -99,5 +100,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(HttpProxyAndStopTest)
+KELVANE_TEST_GUILESS_MAIN(HttpProxyAndStopTest)
 #include "HttpProxyAndStopTest.moc"

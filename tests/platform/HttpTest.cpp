@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "platform/Http.h"
 
 #include "core/BodyCapSettings.h"
@@ -263,5 +264,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(HttpTest)
+KELVANE_TEST_GUILESS_MAIN(HttpTest)
 #include "HttpTest.moc"

@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "platform/RemoteTemplates.h"
 
 #include "core/BodyCapSettings.h"
@@ -386,5 +387,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(RemoteTemplatesTest)
+KELVANE_TEST_GUILESS_MAIN(RemoteTemplatesTest)
 #include "RemoteTemplatesTest.moc"

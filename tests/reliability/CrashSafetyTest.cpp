@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "support/CliRun.h"
 
 #include <QDateTime>
@@ -102,5 +103,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(CrashSafetyTest)
+KELVANE_TEST_GUILESS_MAIN(CrashSafetyTest)
 #include "CrashSafetyTest.moc"

@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "core/TextCodec.h"
 #include "support/CliRun.h"
 #include "support/LoopbackServer.h"
@@ -267,5 +268,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(FaultInjectionTest)
+KELVANE_TEST_GUILESS_MAIN(FaultInjectionTest)
 #include "FaultInjectionTest.moc"

@@ -69,3 +69,7 @@ QPoint Centre(const QJsonObject &rect)
 }
 
 }  // namespace kelvane::testing
+
+// Under AddressSanitizer: QtWebEngine's own Chromium frees some objects with a size that differs from the one
+// they were made with, inside the library; that is none of this program's doing. Every render test links this.
+extern "C" const char *__asan_default_options() { return "new_delete_type_mismatch=0"; }

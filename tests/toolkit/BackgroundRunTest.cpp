@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "toolkit/BackgroundRun.h"
 
 #include "toolkit/Form.h"
@@ -187,5 +188,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(BackgroundRunTest)
+KELVANE_TEST_MAIN(BackgroundRunTest)
 #include "BackgroundRunTest.moc"

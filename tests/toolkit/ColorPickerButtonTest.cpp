@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "toolkit/ColorPickerButton.h"
 
 #include "platform/doubles/RecordingServices.h"
@@ -70,5 +71,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(ColorPickerButtonTest)
+KELVANE_TEST_MAIN(ColorPickerButtonTest)
 #include "ColorPickerButtonTest.moc"

@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "toolkit/Conventions.h"
 
 #include "platform/AppHooks.h"
@@ -332,5 +333,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(ConventionsTest)
+KELVANE_TEST_MAIN(ConventionsTest)
 #include "ConventionsTest.moc"

@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "toolkit/FetchedPicturePreview.h"
 
 #include "support/LoopbackServer.h"
@@ -127,5 +128,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(FetchedPicturePreviewTest)
+KELVANE_TEST_MAIN(FetchedPicturePreviewTest)
 #include "FetchedPicturePreviewTest.moc"

@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "toolkit/InputForm.h"
 
 #include "toolkit/HintText.h"
@@ -137,5 +138,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(InputFormTest)
+KELVANE_TEST_MAIN(InputFormTest)
 #include "InputFormTest.moc"

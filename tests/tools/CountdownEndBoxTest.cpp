@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "platform/doubles/RecordingServices.h"
 #include "toolkit/ToolWindow.h"
 #include "tools/ToolRegistry.h"
@@ -60,5 +61,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(CountdownEndBoxTest)
+KELVANE_TEST_MAIN(CountdownEndBoxTest)
 #include "CountdownEndBoxTest.moc"

@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "cli/Driver.h"
 #include "cli/DriverOptions.h"
 #include "cli/UserActions.h"
@@ -237,5 +238,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(DriverStepsTest)
+KELVANE_TEST_MAIN(DriverStepsTest)
 #include "DriverStepsTest.moc"

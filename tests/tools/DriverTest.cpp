@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "support/CliRun.h"
 #include "tools/ToolRegistry.h"
 
@@ -172,5 +173,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(DriverTest)
+KELVANE_TEST_GUILESS_MAIN(DriverTest)
 #include "DriverTest.moc"

@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "platform/doubles/RecordingServices.h"
 #include "toolkit/ToolWindow.h"
 #include "tools/ToolRegistry.h"
@@ -82,5 +83,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(ToolWindowSizesTest)
+KELVANE_TEST_MAIN(ToolWindowSizesTest)
 #include "ToolWindowSizesTest.moc"

@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "support/TemplateServerFixture.h"
 #include "platform/AppHooks.h"
 #include "platform/doubles/RecordingServices.h"
@@ -437,5 +438,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(CarouselFormTest)
+KELVANE_TEST_MAIN(CarouselFormTest)
 #include "CarouselFormTest.moc"

@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "support/TemplateServerFixture.h"
 #include "support/ModuleRules.h"
 
@@ -548,5 +549,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(CarouselGenerationTest)
+KELVANE_TEST_GUILESS_MAIN(CarouselGenerationTest)
 #include "CarouselGenerationTest.moc"

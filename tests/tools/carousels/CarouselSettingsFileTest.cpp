@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "support/TemplateServerFixture.h"
 #include "core/TextCodec.h"
 #include "tools/carousels/CarouselFiles.h"
@@ -282,5 +283,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(CarouselSettingsFileTest)
+KELVANE_TEST_GUILESS_MAIN(CarouselSettingsFileTest)
 #include "CarouselSettingsFileTest.moc"

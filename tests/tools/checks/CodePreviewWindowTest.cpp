@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "core/TextCodec.h"
 #include "platform/doubles/RecordingServices.h"
 #include "support/CliRun.h"
@@ -163,5 +164,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(CodePreviewWindowTest)
+KELVANE_TEST_MAIN(CodePreviewWindowTest)
 #include "CodePreviewWindowTest.moc"

@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "core/Settings.h"
 #include "core/TextCodec.h"
 #include "platform/doubles/RecordingServices.h"
@@ -159,5 +160,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(ProhibitedWordFinderTest)
+KELVANE_TEST_MAIN(ProhibitedWordFinderTest)
 #include "ProhibitedWordFinderTest.moc"

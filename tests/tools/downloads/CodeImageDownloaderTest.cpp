@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "support/CliRun.h"
 #include "support/MarketplaceServer.h"
 
@@ -197,5 +198,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(CodeImageDownloaderTest)
+KELVANE_TEST_GUILESS_MAIN(CodeImageDownloaderTest)
 #include "CodeImageDownloaderTest.moc"

@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "support/CliRun.h"
 #include "support/MarketplaceServer.h"
 
@@ -277,5 +278,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(DescriptionImageDownloaderTest)
+KELVANE_TEST_GUILESS_MAIN(DescriptionImageDownloaderTest)
 #include "DescriptionImageDownloaderTest.moc"

@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "tools/downloads/DownloadRun.h"
 
 #include "support/LoopbackServer.h"
@@ -101,5 +102,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(DownloadRunTest)
+KELVANE_TEST_MAIN(DownloadRunTest)
 #include "DownloadRunTest.moc"

@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "core/Settings.h"
 #include "platform/doubles/RecordingServices.h"
 #include "support/MarketplaceServer.h"
@@ -132,5 +133,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(DownloadWindowsTest)
+KELVANE_TEST_MAIN(DownloadWindowsTest)
 #include "DownloadWindowsTest.moc"

@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "support/CliRun.h"
 #include "support/MarketplaceServer.h"
 
@@ -438,5 +439,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(MainImageDownloaderTest)
+KELVANE_TEST_GUILESS_MAIN(MainImageDownloaderTest)
 #include "MainImageDownloaderTest.moc"

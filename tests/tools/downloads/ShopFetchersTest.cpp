@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "support/MarketplaceServer.h"
 #include "support/ToolRun.h"
 #include "tools/downloads/MovedCode.h"
@@ -302,5 +303,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(ShopFetchersTest)
+KELVANE_TEST_GUILESS_MAIN(ShopFetchersTest)
 #include "ShopFetchersTest.moc"

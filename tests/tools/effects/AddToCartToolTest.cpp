@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "support/ToolRun.h"
 #include "tools/effects/AddToCartCode.h"
 
@@ -125,5 +126,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(AddToCartToolTest)
+KELVANE_TEST_GUILESS_MAIN(AddToCartToolTest)
 #include "AddToCartToolTest.moc"

@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "support/ToolRun.h"
 
 #include <QTest>
@@ -22,5 +23,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(BackToTopToolTest)
+KELVANE_TEST_GUILESS_MAIN(BackToTopToolTest)
 #include "BackToTopToolTest.moc"

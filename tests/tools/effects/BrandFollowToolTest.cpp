@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "core/TextCodec.h"
 #include "support/LoopbackServer.h"
 #include "support/ToolRun.h"
@@ -145,5 +146,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(BrandFollowToolTest)
+KELVANE_TEST_GUILESS_MAIN(BrandFollowToolTest)
 #include "BrandFollowToolTest.moc"

@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "support/ToolRun.h"
 
 #include <QTest>
@@ -75,5 +76,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(FixedBackgroundToolTest)
+KELVANE_TEST_GUILESS_MAIN(FixedBackgroundToolTest)
 #include "FixedBackgroundToolTest.moc"

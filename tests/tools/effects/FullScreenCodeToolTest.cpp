@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "support/TemplateServerFixture.h"
 
 #include <QTest>
@@ -145,5 +146,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(FullScreenCodeToolTest)
+KELVANE_TEST_GUILESS_MAIN(FullScreenCodeToolTest)
 #include "FullScreenCodeToolTest.moc"

@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "tools/effects/fullwidth/FullWidthCode.h"
 
 #include "tools/effects/fullwidth/FullScreenCode.h"
@@ -74,5 +75,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_APPLESS_MAIN(FullWidthCodeTest)
+KELVANE_TEST_APPLESS_MAIN(FullWidthCodeTest)
 #include "FullWidthCodeTest.moc"

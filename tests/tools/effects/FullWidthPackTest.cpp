@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "support/ModuleRules.h"
 #include "support/TemplateServerFixture.h"
 
@@ -133,5 +134,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(FullWidthPackTest)
+KELVANE_TEST_GUILESS_MAIN(FullWidthPackTest)
 #include "FullWidthPackTest.moc"

@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "toolkit/ToolWindow.h"
 #include "tools/ToolRegistry.h"
 
@@ -73,5 +74,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(FullWidthWindowsTest)
+KELVANE_TEST_MAIN(FullWidthWindowsTest)
 #include "FullWidthWindowsTest.moc"

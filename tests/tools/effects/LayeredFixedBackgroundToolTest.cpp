@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "support/ToolRun.h"
 #include "support/TemplateServerFixture.h"
 
@@ -124,5 +125,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(LayeredFixedBackgroundToolTest)
+KELVANE_TEST_GUILESS_MAIN(LayeredFixedBackgroundToolTest)
 #include "LayeredFixedBackgroundToolTest.moc"

@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "core/TextCodec.h"
 #include "support/LoopbackServer.h"
 #include "support/ToolRun.h"
@@ -180,5 +181,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(MessageBoardToolTest)
+KELVANE_TEST_GUILESS_MAIN(MessageBoardToolTest)
 #include "MessageBoardToolTest.moc"

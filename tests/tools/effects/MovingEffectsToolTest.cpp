@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "support/ToolRun.h"
 #include "support/TemplateServerFixture.h"
 
@@ -215,5 +216,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(MovingEffectsToolTest)
+KELVANE_TEST_GUILESS_MAIN(MovingEffectsToolTest)
 #include "MovingEffectsToolTest.moc"

@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "support/ToolRun.h"
 #include "support/TemplateServerFixture.h"
 
@@ -198,5 +199,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(PosterToolsTest)
+KELVANE_TEST_GUILESS_MAIN(PosterToolsTest)
 #include "PosterToolsTest.moc"

@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "support/ToolRun.h"
 #include "toolkit/ToolWindow.h"
 #include "tools/ToolRegistry.h"
@@ -119,5 +120,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(ScrollbarCodeToolTest)
+KELVANE_TEST_MAIN(ScrollbarCodeToolTest)
 #include "ScrollbarCodeToolTest.moc"

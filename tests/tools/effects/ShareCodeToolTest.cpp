@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "support/ToolRun.h"
 
 #include <QTest>
@@ -97,5 +98,5 @@ private Q_SLOTS:
     void generate() { CompareToolRun(tool); }
 };
 
-QTEST_GUILESS_MAIN(ShareCodeToolTest)
+KELVANE_TEST_GUILESS_MAIN(ShareCodeToolTest)
 #include "ShareCodeToolTest.moc"

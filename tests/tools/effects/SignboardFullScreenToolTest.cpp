@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "support/ToolRun.h"
 
 #include <QTest>
@@ -56,5 +57,5 @@ private Q_SLOTS:
     void generate() { CompareToolRun(tool); }
 };
 
-QTEST_GUILESS_MAIN(SignboardFullScreenToolTest)
+KELVANE_TEST_GUILESS_MAIN(SignboardFullScreenToolTest)
 #include "SignboardFullScreenToolTest.moc"

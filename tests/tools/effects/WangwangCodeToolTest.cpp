@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "support/ToolRun.h"
 
 #include <QTest>
@@ -82,5 +83,5 @@ private Q_SLOTS:
     void generate() { CompareToolRun(tool); }
 };
 
-QTEST_GUILESS_MAIN(WangwangCodeToolTest)
+KELVANE_TEST_GUILESS_MAIN(WangwangCodeToolTest)
 #include "WangwangCodeToolTest.moc"

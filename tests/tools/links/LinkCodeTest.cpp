@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "tools/links/AnchorModules.h"
 #include "tools/links/CouponLinks.h"
 #include "tools/links/PackageLinks.h"
@@ -239,5 +240,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(LinkCodeTest)
+KELVANE_TEST_GUILESS_MAIN(LinkCodeTest)
 #include "LinkCodeTest.moc"

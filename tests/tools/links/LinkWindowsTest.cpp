@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "support/MarketplaceServer.h"
 #include "support/ToolRun.h"
 
@@ -266,5 +267,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(LinkWindowsTest)
+KELVANE_TEST_GUILESS_MAIN(LinkWindowsTest)
 #include "LinkWindowsTest.moc"

@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "TestPictures.h"
 #include "support/TemplateServerFixture.h"
 
@@ -256,5 +257,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(ClosableLayerToolTest)
+KELVANE_TEST_MAIN(ClosableLayerToolTest)
 #include "ClosableLayerToolTest.moc"

@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "tools/navigation/DropdownNavCode.h"
 
 #include "core/RandomClassName.h"
@@ -217,5 +218,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(DropdownNavCodeTest)
+KELVANE_TEST_GUILESS_MAIN(DropdownNavCodeTest)
 #include "DropdownNavCodeTest.moc"

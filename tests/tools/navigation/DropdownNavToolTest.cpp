@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "support/TemplateServerFixture.h"
 
 #include <QDir>
@@ -297,5 +298,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(DropdownNavToolTest)
+KELVANE_TEST_MAIN(DropdownNavToolTest)
 #include "DropdownNavToolTest.moc"

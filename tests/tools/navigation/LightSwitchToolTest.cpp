@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "support/LoopbackServer.h"
 #include "support/ModuleRules.h"
 #include "support/ToolRun.h"
@@ -252,5 +253,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(LightSwitchToolTest)
+KELVANE_TEST_GUILESS_MAIN(LightSwitchToolTest)
 #include "LightSwitchToolTest.moc"

@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "core/RandomClassName.h"
 #include "support/ModuleRules.h"
 #include "tools/navigation/ClosableLayerCode.h"
@@ -263,5 +264,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(NavigationPackTest)
+KELVANE_TEST_GUILESS_MAIN(NavigationPackTest)
 #include "NavigationPackTest.moc"

@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "core/Settings.h"
 #include "platform/Services.h"
 #include "platform/doubles/RecordingServices.h"
@@ -96,5 +97,5 @@ private:
     QTemporaryDir m_data;
 };
 
-QTEST_MAIN(NavigationWindowsTest)
+KELVANE_TEST_MAIN(NavigationWindowsTest)
 #include "NavigationWindowsTest.moc"

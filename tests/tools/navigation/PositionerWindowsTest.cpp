@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "TestPictures.h"
 #include "core/Settings.h"
 #include "platform/doubles/RecordingServices.h"
@@ -308,5 +309,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(PositionerWindowsTest)
+KELVANE_TEST_MAIN(PositionerWindowsTest)
 #include "PositionerWindowsTest.moc"

@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "tools/navigation/SystemNavCssCode.h"
 
 #include <QTest>
@@ -102,5 +103,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(SystemNavCssCodeTest)
+KELVANE_TEST_GUILESS_MAIN(SystemNavCssCodeTest)
 #include "SystemNavCssCodeTest.moc"

@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "support/TemplateServerFixture.h"
 
 #include <QTest>
@@ -113,5 +114,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(SystemNavCssToolTest)
+KELVANE_TEST_MAIN(SystemNavCssToolTest)
 #include "SystemNavCssToolTest.moc"

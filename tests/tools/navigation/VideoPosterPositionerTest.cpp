@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "TestPictures.h"
 #include "support/TemplateServerFixture.h"
 
@@ -188,5 +189,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(VideoPosterPositionerTest)
+KELVANE_TEST_MAIN(VideoPosterPositionerTest)
 #include "VideoPosterPositionerTest.moc"

@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "core/TextCodec.h"
 #include "support/ToolRun.h"
 #include "tools/promotions/ActivityModuleCode.h"
@@ -165,5 +166,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(ActivityModuleToolTest)
+KELVANE_TEST_GUILESS_MAIN(ActivityModuleToolTest)
 #include "ActivityModuleToolTest.moc"

@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "core/TextCodec.h"
 #include "support/ToolRun.h"
 #include "tools/promotions/CountdownCode.h"
@@ -121,5 +122,5 @@ private Q_SLOTS:
     void generate() { CompareToolRun(tool); }
 };
 
-QTEST_GUILESS_MAIN(CountdownToolTest)
+KELVANE_TEST_GUILESS_MAIN(CountdownToolTest)
 #include "CountdownToolTest.moc"

@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "support/LoopbackServer.h"
 #include "support/ModuleRules.h"
 #include "support/ToolRun.h"
@@ -328,5 +329,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(GroupBuyModuleToolTest)
+KELVANE_TEST_GUILESS_MAIN(GroupBuyModuleToolTest)
 #include "GroupBuyModuleToolTest.moc"

@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "support/ToolRun.h"
 
 #include <QTemporaryDir>
@@ -88,5 +89,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(DescriptionGapRemoverTest)
+KELVANE_TEST_GUILESS_MAIN(DescriptionGapRemoverTest)
 #include "DescriptionGapRemoverTest.moc"

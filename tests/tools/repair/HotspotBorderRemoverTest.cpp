@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "support/ToolRun.h"
 
 #include <QTest>
@@ -45,5 +46,5 @@ private Q_SLOTS:
     void removeBorders() { CompareToolRun(tool); }
 };
 
-QTEST_GUILESS_MAIN(HotspotBorderRemoverTest)
+KELVANE_TEST_GUILESS_MAIN(HotspotBorderRemoverTest)
 #include "HotspotBorderRemoverTest.moc"

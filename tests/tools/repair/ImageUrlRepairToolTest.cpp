@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "support/ToolRun.h"
 
 #include <QTest>
@@ -67,5 +68,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(ImageUrlRepairToolTest)
+KELVANE_TEST_GUILESS_MAIN(ImageUrlRepairToolTest)
 #include "ImageUrlRepairToolTest.moc"

@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "support/ToolRun.h"
 
 #include <QRegularExpression>
@@ -106,5 +107,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(MapHotspotRepairToolTest)
+KELVANE_TEST_GUILESS_MAIN(MapHotspotRepairToolTest)
 #include "MapHotspotRepairToolTest.moc"

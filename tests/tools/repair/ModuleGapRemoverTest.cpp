@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "support/LoopbackServer.h"
 #include "support/ModuleRules.h"
 #include "support/ToolRun.h"
@@ -125,5 +126,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(ModuleGapRemoverTest)
+KELVANE_TEST_GUILESS_MAIN(ModuleGapRemoverTest)
 #include "ModuleGapRemoverTest.moc"

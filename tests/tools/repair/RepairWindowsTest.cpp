@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "platform/doubles/RecordingServices.h"
 #include "toolkit/ToolWindow.h"
 #include "tools/ToolRegistry.h"
@@ -135,5 +136,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(RepairWindowsTest)
+KELVANE_TEST_MAIN(RepairWindowsTest)
 #include "RepairWindowsTest.moc"

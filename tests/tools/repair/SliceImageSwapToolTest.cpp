@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "support/ToolRun.h"
 
 #include <QJsonArray>
@@ -99,5 +100,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(SliceImageSwapToolTest)
+KELVANE_TEST_GUILESS_MAIN(SliceImageSwapToolTest)
 #include "SliceImageSwapToolTest.moc"

@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "support/ToolRun.h"
 
 #include <QTest>
@@ -47,5 +48,5 @@ private Q_SLOTS:
     void addLinks() { CompareToolRun(tool); }
 };
 
-QTEST_GUILESS_MAIN(SliceLinkToolTest)
+KELVANE_TEST_GUILESS_MAIN(SliceLinkToolTest)
 #include "SliceLinkToolTest.moc"

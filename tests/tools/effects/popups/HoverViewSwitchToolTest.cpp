@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "PopupRuns.h"
 #include "support/LoopbackServer.h"
 #include "support/ModuleRules.h"
@@ -164,5 +165,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(HoverViewSwitchToolTest)
+KELVANE_TEST_GUILESS_MAIN(HoverViewSwitchToolTest)
 #include "HoverViewSwitchToolTest.moc"

@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "PopupRuns.h"
 
 #include <QTest>
@@ -216,5 +217,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(PopupLayerToolTest)
+KELVANE_TEST_GUILESS_MAIN(PopupLayerToolTest)
 #include "PopupLayerToolTest.moc"

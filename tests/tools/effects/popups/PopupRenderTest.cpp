@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "PopupRuns.h"
 #include "core/TextCodec.h"
 #include "support/LoopbackServer.h"
@@ -234,9 +235,5 @@ private Q_SLOTS:
     }
 };
 
-// Under AddressSanitizer: QtWebEngine's own Chromium frees some objects with a size that differs from the one
-// they were made with, inside the library; that is none of this program's doing.
-extern "C" const char *__asan_default_options() { return "new_delete_type_mismatch=0"; }
-
-QTEST_MAIN(PopupRenderTest)
+KELVANE_TEST_MAIN(PopupRenderTest)
 #include "PopupRenderTest.moc"

@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "PopupRuns.h"
 #include "core/TextCodec.h"
 #include "support/LoopbackServer.h"
@@ -219,5 +220,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(QrPopupModuleToolTest)
+KELVANE_TEST_GUILESS_MAIN(QrPopupModuleToolTest)
 #include "QrPopupModuleToolTest.moc"

@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "core/TextCodec.h"
 #include "support/LoopbackServer.h"
 #include "support/ToolRun.h"
@@ -306,5 +307,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(SearchBoxToolTest)
+KELVANE_TEST_GUILESS_MAIN(SearchBoxToolTest)
 #include "SearchBoxToolTest.moc"

@@ -1,0 +1,1 @@
+// The precompiled headers of src/Precompiled.h are built with this empty source.
