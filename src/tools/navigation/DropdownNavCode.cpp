@@ -48,6 +48,14 @@ private:
     QStringList m_pieces;
 };
 
+// A colour box left empty leaves its property out: the entry never says "color:;", an invalid declaration.
+void SubstituteColour(SeamedText &text, const QString &property, const QString &holder, const QString &colour)
+{
+    if (colour.isEmpty())
+        text.substitute(property + QLatin1Char(':') + holder + QLatin1Char(';'), QString());
+    text.substitute(holder, colour);
+}
+
 }  // namespace
 
 QString EditionWidth(ShopEdition edition)
@@ -97,10 +105,10 @@ Outcome Generate(const Inputs &inputs, const TemplateFetcher &fetch, RandomSourc
         const Category &category = inputs.categories[i];
         const QString d = CategoryDigit(i + 1);
         // Every entry carries its class, whether or not its panel is switched on.
-        bar.substitute(QString::fromUtf8(nameHolders[i]), category.name)
-            .substitute(QStringLiteral("背景颜色") + d, category.background)
-            .substitute(QStringLiteral("字体颜色") + d, category.fontColour)
-            .substitute(QStringLiteral("分类链接") + d, category.link)
+        bar.substitute(QString::fromUtf8(nameHolders[i]), category.name);
+        SubstituteColour(bar, QStringLiteral("background"), QStringLiteral("背景颜色") + d, category.background);
+        SubstituteColour(bar, QStringLiteral("color"), QStringLiteral("字体颜色") + d, category.fontColour);
+        bar.substitute(QStringLiteral("分类链接") + d, category.link)
             .substitute(QStringLiteral("加粗") + d, category.bold ? QStringLiteral("bold") : QStringLiteral("normal"))
             .substitute(QStringLiteral("弹出CLASS") + d, classes[i]);
     }

@@ -142,6 +142,22 @@ private Q_SLOTS:
         QCOMPARE(outcome.results->dropdown, "after" + tail);
     }
 
+    // An empty colour box leaves its property out of the entry's style; a colour given fills it.
+    void emptyColoursLeaveTheirPropertyOut()
+    {
+        const QString entry = "<a style=\"font-weight:加粗1;color:字体颜色1;background:背景颜色1;\">第一分类</a>【";
+        Inputs inputs = sampleInputs();
+        inputs.categories[0].background.clear();
+        inputs.categories[0].fontColour.clear();
+        SteppingRandom random;
+        Outcome outcome = Generate(inputs, serving(entry, panelTemplate), random);
+        QVERIFY(outcome.results);
+        QCOMPARE(outcome.results->signAndBar, head + "<a style=\"font-weight:bold;\">名1</a>");
+        inputs.categories[0].fontColour = "#fff";
+        outcome = Generate(inputs, serving(entry, panelTemplate), random);
+        QCOMPARE(outcome.results->signAndBar, head + "<a style=\"font-weight:bold;color:#fff;\">名1</a>");
+    }
+
     // Only the template's own seam divides the results: a "【" the seller types stays where it was typed.
     void typedSeamStaysText()
     {

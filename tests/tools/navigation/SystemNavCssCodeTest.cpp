@@ -91,6 +91,31 @@ private Q_SLOTS:
         QCOMPARE(Fill(sheet, sample(on)), expected);
     }
 
+    // A colour left empty leaves its declaration out rather than writing "color:;"; a divider shown without a
+    // colour keeps its width and style (the line takes the text's colour).
+    void emptyColoursLeaveTheirDeclarationOut_data()
+    {
+        QTest::addColumn<QString>("rules");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("bar colours") << ".a{height:主导航高度px;color:主导航字体颜色;background:主导航背景颜色;}"
+                                     << ".a{height:3012px;}";
+        QTest::newRow("the same colour twice") << ".b{background:主二级背景颜色;}.c a{color:#1;background:主二级背景颜色;}"
+                                               << ".b{}.c a{color:#1;}";
+        QTest::newRow("divider") << ".d{border-right:是否显示主分割线px 主分割线样式 主分割线颜色;}"
+                                 << ".d{border-right:1px dashed;}";
+    }
+    void emptyColoursLeaveTheirDeclarationOut()
+    {
+        QFETCH(QString, rules);
+        QFETCH(QString, expected);
+        Inputs inputs = sample(true);
+        inputs.fontColour.clear();
+        inputs.barBackground.clear();
+        inputs.secondBackground.clear();
+        inputs.mainDivider.colour.clear();
+        QCOMPARE(Fill(rules, inputs), expected);
+    }
+
     // The three dividers are independent: each has its own switch, colour and style.
     void dividersAreIndependent()
     {

@@ -42,7 +42,7 @@ private Q_SLOTS:
         QTest::newRow("every option on, as the window opens")
             << Set("实线虚线组合框2", "实线")
             << "a=30;b=微软雅黑;c=12;d=#ff0000;e=20;f=1px dashed #cccccc;g{transition:all 0.3s ease;}h=0.3s;"
-               "i=#333333,#0000FF,,,,,,,#000;j=block;k=1px dashed ;l=,,,,,,#abc,;m=30;n=1px solid #DDDDDD;"
+               "i=#333333,#0000FF,,,,,,,#000;j=block;k=1px dashed;l=,,,,,,#abc,;m=30;n=1px solid #DDDDDD;"
                "o=,red#,,";
         QTest::newRow("every option off")
             << Set("字体组合框", "宋体") + Set("开启分割线选择框1", "0") + Set("开启CSS3效果选择框", "0") +
