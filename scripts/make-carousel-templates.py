@@ -41,6 +41,14 @@ DOT_BOTTOM = 12
 THUMB_WIDTH = 130  # the tools compute the thumbnail height for this width
 THUMB_GAP = 3
 THUMB_BOTTOM = 10
+# The triggers and arrows stack over the carousel's fixed layer (z-index 99).
+TRIGGERS_Z = 100
+ARROWS_Z = 101
+
+
+def thumb_width(count):
+    # Five thumbnails take a share of the row (at most their usual width), so they fit a 600 px carousel.
+    return "width:18%;max-width:130px;" if count == 5 else f"width:{THUMB_WIDTH}px;"
 # Arrows keep inside the 990 px page column of a full-width carousel, so every screen shows them.
 ARROW_RAIL = 990
 
@@ -67,7 +75,7 @@ def painted_row(count, active, thumbnails):
         for k in range(1, count + 1):
             colour = "激活颜色" if k == active else "正常颜色"
             # Each thumbnail repeats its slide's picture, so it says nothing of its own to a screen reader.
-            lines.append(f'<img src="图片{k}" alt="" style="display:inline-block;width:{THUMB_WIDTH}px;'
+            lines.append(f'<img src="图片{k}" alt="" style="display:inline-block;{thumb_width(count)}'
                          f'height:缩略图高度px;margin:0 {THUMB_GAP}px;padding:0;border:0;vertical-align:bottom;'
                          f'outline:2px solid {colour};outline-offset:-2px;">')
     else:
@@ -98,13 +106,13 @@ def real_triggers(count, thumbnails):
     if thumbnails:
         lines = [f'<ul class="kelvane_lunbo_nav {BORROWED}" style="left:0;top:auto;bottom:{THUMB_BOTTOM}px;'
                  'width:宽度px;height:auto;' + RESET + 'list-style:none;text-align:center;font-size:0;'
-                 'line-height:0;z-index:20;">']
-        item = (f'<li style="display:inline-block;width:{THUMB_WIDTH}px;height:缩略图高度px;margin:0 {THUMB_GAP}px;'
+                 f'line-height:0;z-index:{TRIGGERS_Z};">']
+        item = (f'<li style="display:inline-block;{thumb_width(count)}height:缩略图高度px;margin:0 {THUMB_GAP}px;'
                 'padding:0;border:0;list-style:none;vertical-align:bottom;background:transparent;cursor:pointer;"></li>')
     else:
         lines = [f'<ul class="kelvane_lunbo_nav {BORROWED}" style="left:0;top:auto;bottom:{DOT_BOTTOM}px;'
                  'width:宽度px;height:auto;' + RESET + 'list-style:none;text-align:center;font-size:0;'
-                 'line-height:0;z-index:20;">']
+                 f'line-height:0;z-index:{TRIGGERS_Z};">']
         item = (f'<li style="display:inline-block;width:{DOT}px;height:{DOT}px;margin:0 {DOT_GAP}px;padding:0;'
                 'border:0;border-radius:0%;list-style:none;vertical-align:bottom;background:transparent;'
                 'cursor:pointer;"></li>')
@@ -115,7 +123,7 @@ def real_triggers(count, thumbnails):
 
 def arrows():
     return [f'<div class="{BORROWED}" style="left:0;top:50%;width:宽度px;height:0;{RESET}overflow:visible;'
-            'z-index:21;">',
+            f'z-index:{ARROWS_Z};">',
             f'<div style="width:{ARROW_RAIL}px;max-width:100%;height:0;margin:0 auto;padding:0;overflow:visible;">',
             # Pulled up by half their own height, so arrows of any size sit on the centre line.
             '<span class="kelvane_lunbo_prev" style="display:是否显示;float:left;margin:0 0 0 10px;'
@@ -228,7 +236,8 @@ def write_arrows():
 
 
 def write(name, text):
-    with open(os.path.join(PACK, name), "w", encoding="utf-8", newline="") as out:
+    # The pack is stored as a template server serves it: GBK text with CR LF line ends.
+    with open(os.path.join(PACK, name), "w", encoding="gbk", newline="") as out:
         out.write(text)
 
 

@@ -5,9 +5,9 @@ templates/ruanjian/1.9/tm_kaiguandeng990.txt, tm_kaiguandeng790.txt.
 Run it after changing the markup and commit the files it writes; the program only reads the committed files.
 
 How the effect works in a custom-content module (no <style>, <script>, id or inline position):
-- Six linked pictures in two rows of three. Each picture's link carries a class of its own: "弹出CLASS1" to
-  "弹出CLASS6" in the Taobao template, which the tool replaces by random names so that two blocks on one page
-  never answer each other's pointer; fixed names in the Tmall templates, whose tool leaves no names to give.
+- Six linked pictures in two rows of three. Each picture's link carries a class of its own, "弹出CLASS1" to
+  "弹出CLASS6", which the tool replaces by random names so that two blocks on one page never answer each
+  other's pointer (fixed names made two Tmall blocks on one page dim each other).
 - One Popup widget per picture, opened by the pointer over that picture's link. The popup is as large as the
   block and is aligned on the block's top-left corner (the picture's own corner moved back by its place in the
   block). It holds the same grid of cells: the pointed picture's cell is empty, so that picture stays lit; the
@@ -22,11 +22,11 @@ import os
 HERE = os.path.dirname(os.path.abspath(__file__))
 PACK = os.path.join(HERE, "..", "templates", "ruanjian")
 
-# file, folder, picture width, height, gap between pictures, class of picture n (None: the placeholder)
+# file, folder, picture width, height, gap between pictures
 LAYOUTS = [
-    ("tb_kaiguandeng950.txt", "2.2", 310, 245, 10, None),
-    ("tm_kaiguandeng990.txt", "1.9", 326, 250, 6, "kelvane_kaiguandeng990_{}"),
-    ("tm_kaiguandeng790.txt", "1.9", 260, 200, 5, "kelvane_kaiguandeng790_{}"),
+    ("tb_kaiguandeng950.txt", "2.2", 310, 245, 10),
+    ("tm_kaiguandeng990.txt", "1.9", 326, 250, 6),
+    ("tm_kaiguandeng790.txt", "1.9", 260, 200, 5),
 ]
 
 
@@ -37,10 +37,10 @@ def cell_style(column, row, width, height, gap):
     return style
 
 
-def template(width, height, gap, class_of):
+def template(width, height, gap):
     total_width = 3 * width + 2 * gap
     total_height = 2 * height + gap
-    classes = [class_of.format(n) if class_of else f"弹出CLASS{n}" for n in range(1, 7)]
+    classes = [f"弹出CLASS{n}" for n in range(1, 7)]
     lines = [
         f'<div class="kelvane_guandeng" data-title="开关灯" style="width:{total_width}px;height:{total_height}px;'
         'overflow:hidden;">'
@@ -51,9 +51,9 @@ def template(width, height, gap, class_of):
         for column in range(3):
             n = row * 3 + column + 1
             lines.append(
-                f'    <a class="{classes[n - 1]}" href="链接地址{n}" target="_blank" hidefocus="true" '
+                f'    <a class="{classes[n - 1]}" href="链接地址{n}" target="_blank" '
                 f'style="display:block;{cell_style(column, row, width, height, gap)}outline:none;">'
-                f'<img src="图片地址{n}" alt="" style="display:block;width:{width}px;height:{height}px;border:0;"/></a>'
+                f'<img src="图片地址{n}" alt="宝贝{n}" style="display:block;width:{width}px;height:{height}px;border:0;"/></a>'
             )
         lines.append("  </div>")
     for n in range(1, 7):
@@ -83,10 +83,11 @@ def template(width, height, gap, class_of):
 
 
 def main():
-    for name, folder, width, height, gap, class_of in LAYOUTS:
+    for name, folder, width, height, gap in LAYOUTS:
         os.makedirs(os.path.join(PACK, folder), exist_ok=True)
-        with open(os.path.join(PACK, folder, name), "w", encoding="utf-8", newline="") as out:
-            out.write(template(width, height, gap, class_of))
+        # The pack is stored as a template server serves it: GBK text with CR LF line ends.
+        with open(os.path.join(PACK, folder, name), "w", encoding="gbk", newline="") as out:
+            out.write(template(width, height, gap))
 
 
 if __name__ == "__main__":

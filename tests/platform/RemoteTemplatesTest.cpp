@@ -3,6 +3,7 @@
 
 #include "core/BodyCapSettings.h"
 #include "core/Settings.h"
+#include "core/TextCodec.h"
 #include "support/LoopbackServer.h"
 #include "support/ModuleRules.h"
 
@@ -112,13 +113,13 @@ const QStringList systemNavCssPlaceholders{"主导航高度",
                                            "主二级文字颜色",
                                            "主二级滑过文字颜色"};
 
-// The light switch's veil, its twelve addresses, the picture classes (the Taobao layout only) and the target.
-QStringList lightSwitchPlaceholders(bool pictureClasses)
+// The light switch's veil, its twelve addresses, the picture classes and the target.
+QStringList lightSwitchPlaceholders()
 {
     QStringList words{"开灯颜色", "透明度"};
     for (int n = 1; n <= 6; ++n)
         words << QStringLiteral("图片地址%1").arg(n) << QStringLiteral("链接地址%1").arg(n);
-    for (int n = 1; pictureClasses && n <= 6; ++n)
+    for (int n = 1; n <= 6; ++n)
         words << QStringLiteral("弹出CLASS%1").arg(n);
     return words << "_blank";
 }
@@ -174,9 +175,9 @@ const PackFile packFiles[] = {
     {"ruanjian/2.2/tuangou_daojishi_wei.txt",
      {"宽度", "主图图片地址", "宝贝链接地址", "宝贝标题", "今日团购：", "优惠价", "原价", "折扣", "购买人数", "日期",
       "小时", "分钟"}},
-    {"ruanjian/2.2/tb_kaiguandeng950.txt", lightSwitchPlaceholders(true)},
-    {"ruanjian/1.9/tm_kaiguandeng990.txt", lightSwitchPlaceholders(false)},
-    {"ruanjian/1.9/tm_kaiguandeng790.txt", lightSwitchPlaceholders(false)},
+    {"ruanjian/2.2/tb_kaiguandeng950.txt", lightSwitchPlaceholders()},
+    {"ruanjian/1.9/tm_kaiguandeng990.txt", lightSwitchPlaceholders()},
+    {"ruanjian/1.9/tm_kaiguandeng790.txt", lightSwitchPlaceholders()},
     {"ruanjian/2.2/shuhuashitu180.txt",
      {"kelvane_shitu", "视图宽度", "视图高度", "总链接", "偏移值", "触点宽度", "图片地址1", "图片地址2", "图片地址3",
       "图片地址4", "图片地址5", "图片地址6", "图片地址7"}},
@@ -195,10 +196,11 @@ const PackFile packFiles[] = {
 
 const QString sourcePack = QStringLiteral(KELVANE_SOURCE_DIR "/templates");
 
+// The text of a pack file as the program reads it (the pack is GBK).
 QString readAll(const QString &path)
 {
     QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    return file.open(QIODevice::ReadOnly) ? DecodeIncoming(file.readAll()) : QString();
 }
 
 }  // namespace

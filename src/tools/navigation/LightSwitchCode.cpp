@@ -48,8 +48,8 @@ Generation Generate(const LightSwitchInputs &inputs, const TemplateFetcher &fetc
 
     const Generation filled = FillFromTable(TemplateField(fetched), Inputs, inputs.values);
     TemplateField field(filled.code());
-    const QStringList classes =
-        inputs.type == ShopType::Taobao950 ? pictureClasses(random) : QStringList(Pictures, QString());
+    // Every type gets fresh names: two blocks on one page, of any type, must not dim each other.
+    const QStringList classes = pictureClasses(random);
     for (int n = 1; n <= Pictures; ++n)
         field.substitute(QStringLiteral("弹出CLASS") + QString::number(n), classes.at(n - 1));
     if (inputs.sameWindow)

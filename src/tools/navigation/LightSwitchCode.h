@@ -91,9 +91,8 @@ struct LightSwitchInputs {
     QStringList values;       // one per Inputs row
 };
 
-// Checks in row order, fetches the type's template and fills it. The Taobao template's six picture classes
-// become new random names, different from each other, at every generation; the Tmall templates carry fixed
-// classes and any class placeholder in them goes away.
+// Checks in row order, fetches the type's template and fills it. The template's six picture classes become
+// new random names, different from each other, at every generation, whatever the shop type.
 Generation Generate(const LightSwitchInputs &inputs, const TemplateFetcher &fetch, RandomSource &random);
 
 }  // namespace kelvane::light_switch

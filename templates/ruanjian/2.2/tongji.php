@@ -1,2 +1,2 @@
 <!DOCTYPE html>
-<html lang="zh-CN"><head><meta charset="utf-8"><title>шо┐щЧоч╗Яшоб</title></head><body></body></html>
+<html lang="zh-CN"><head><meta charset="gbk"><title>╖├╬╩═│╝╞</title></head><body></body></html>

@@ -1,8 +1,8 @@
 #include "support/TestMain.h"
 #include "support/ModuleRules.h"
+#include "support/PackFiles.h"
 #include "support/TemplateServerFixture.h"
 
-#include <QFile>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -10,11 +10,7 @@ using namespace kelvane::testing;
 
 namespace {
 
-QString packFile(const QString &name)
-{
-    QFile file(QStringLiteral(KELVANE_SOURCE_DIR "/templates/ruanjian/2.2/") + name);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
+QString packFile(const QString &name) { return PackText("ruanjian/2.2/" + name); }
 
 QStringList floatingPictures()
 {

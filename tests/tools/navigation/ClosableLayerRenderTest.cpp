@@ -1,8 +1,8 @@
 #include "support/TestMain.h"
+#include "support/PackFiles.h"
 #include "support/RenderedPage.h"
 #include "support/TemplateServerFixture.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -45,16 +45,13 @@ function kelvaneReport() {
   return JSON.stringify(Array.from(document.querySelectorAll('.J_TWidget')).map(function (widget) {
     var c = widget.kelvane;
     return { root: kelvaneRect(widget), holder: kelvaneRect(widget.parentElement), current: c.current,
-             close: kelvaneRect(c.next), expand: kelvaneRect(c.prev) };
+             layer: kelvaneRect(widget.querySelector('[class*="_box"]')), close: kelvaneRect(c.next),
+             expand: kelvaneRect(c.prev) };
   }));
 }
 </script></body></html>)";
 
-QString packTemplate()
-{
-    QFile file(QStringLiteral(KELVANE_SOURCE_DIR "/templates/ruanjian/2.2/guanbiceng_daima.txt"));
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
+QString packTemplate() { return PackText("ruanjian/2.2/guanbiceng_daima.txt"); }
 
 }  // namespace
 
@@ -104,12 +101,15 @@ private Q_SLOTS:
 
         QJsonArray layers = report(rendered);
         QCOMPARE(layers.size(), 2);
-        // The whole layer: 612 × 220 at 460, 50 of the full-width poster, which starts at the window's left.
+        // The whole layer: 612 × 220 at 460, 50 of the full-width poster, which starts at the window's left; the
+        // widget spans the poster, so that buttons placed outside the layer still show.
         QJsonObject layer = layers[0].toObject();
-        const QJsonObject root = layer["root"].toObject();
+        const QJsonObject root = layer["layer"].toObject();
         const QJsonObject poster = layer["holder"].toObject();
         QCOMPARE(poster["x"].toDouble(), 0.0);
         QCOMPARE(poster["width"].toDouble(), 1920.0);
+        QCOMPARE(layer["root"].toObject()["width"].toDouble(), 1920.0);
+        QCOMPARE(layer["root"].toObject()["height"].toDouble(), 600.0);
         QCOMPARE(root["x"].toDouble(), 460.0);
         QCOMPARE(root["y"].toDouble(), poster["y"].toDouble() + 50);
         QCOMPARE(root["width"].toDouble(), 612.0);

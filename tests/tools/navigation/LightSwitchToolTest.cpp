@@ -42,28 +42,26 @@ QStringList addresses()
     return steps;
 }
 
-// A test template with each placeholder once, in the order the tool replaces them; the class placeholders
-// stand in the Tmall ones too, so that their removal shows.
-QString testTemplate()
+// A test template with each placeholder once, in the order the tool replaces them; the six picture classes
+// (random at every generation) only where a test looks at them.
+QString testTemplate(bool classes = false)
 {
     QStringList words{"开灯颜色", "透明度"};
     for (int n = 1; n <= 6; ++n)
         words << QStringLiteral("图片地址%1").arg(n) << QStringLiteral("链接地址%1").arg(n);
-    for (int n = 1; n <= 6; ++n)
+    for (int n = 1; classes && n <= 6; ++n)
         words << QStringLiteral("弹出CLASS%1").arg(n);
     return (words << "_blank").join('|');
 }
 
-// What the test template gives with addresses(): the veil, the addresses, the six classes and the target.
-QString filled(const QString &color, const QString &opacity, const QStringList &classes, const QString &target)
+// What the class-free test template gives with addresses(): the veil, the addresses and the target.
+QString filled(const QString &color, const QString &opacity, const QString &target)
 {
     QStringList parts{color, opacity};
     for (int n = 1; n <= 6; ++n)
         parts << QStringLiteral("p%1").arg(n) << QStringLiteral("l%1").arg(n);
-    return (parts + classes + QStringList{target}).join('|');
+    return (parts << target).join('|');
 }
-
-const QStringList noClasses(6, QString());
 
 void writeFile(const QString &pack, const QString &path, const QString &text)
 {
@@ -110,21 +108,21 @@ private Q_SLOTS:
     void generate_data()
     {
         AddToolRunColumns();
-        QTest::newRow("Tmall 990: no classes, links in a new window")
-            << addresses() + click() << QStringList{filled("#000000", "0.3", noClasses, "_blank")}
+        QTest::newRow("Tmall 990, links in a new window")
+            << addresses() + click() << QStringList{filled("#000000", "0.3", "_blank")}
             << QStringList{tmallCopied} << generateButton << QStringList{};
         QTest::newRow("Tmall 790 in the same window")
             << set(tmall790, "1") + set(sameWindow, "1") + addresses() + QStringList{"--dump", sizeLabel} + click()
-            << QStringList{filled("#000000", "0.3", noClasses, "_self")} << QStringList{tmallCopied} << generateButton
+            << QStringList{filled("#000000", "0.3", "_self")} << QStringList{tmallCopied} << generateButton
             << QStringList{sizeLabel + "=说明：图片尺寸为260x200"};
         QTest::newRow("veil as typed, the picker writes its colour")
             << set("关灯颜色选择按钮", "#ff8800") + set(opacityBox, "半") + addresses() + click()
-            << QStringList{filled("#FF8800", "半", noClasses, "_blank")} << QStringList{tmallCopied} << generateButton
+            << QStringList{filled("#FF8800", "半", "_blank")} << QStringList{tmallCopied} << generateButton
             << QStringList{};
         // Later placeholders typed into earlier boxes are replaced as the template's own words would be.
         QTest::newRow("order effects: 透明度 in the colour, _blank in a link")
             << addresses() + set(colorBox, "透明度") + set(linkBox(6), "x_blank") + set(sameWindow, "1") + click()
-            << QStringList{filled("0.3", "0.3", noClasses, "_self").replace("|l6|", "|x_self|")}
+            << QStringList{filled("0.3", "0.3", "_self").replace("|l6|", "|x_self|")}
             << QStringList{tmallCopied} << generateButton << QStringList{};
 
         // Every box empty from the given one on: only the first is reported, in the order colour, opacity,
@@ -161,19 +159,37 @@ private Q_SLOTS:
         QCOMPARE(run.control(sizeLabel).value("text").toString(), note);
     }
 
-    // Taobao 950: six different random names, new at every generation, even two in the same second.
-    void taobaoClassesAreNewEachTime()
+    // Every type: six different random names, new at every generation, even two in the same second, so that
+    // two blocks on one page (two Tmall blocks too) never dim each other.
+    void pictureClassesAreNewEachTime_data()
     {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("copied");
+        QTest::newRow("990") << tmall990 << tmallCopied;
+        QTest::newRow("790") << tmall790 << tmallCopied;
+        QTest::newRow("950") << taobao950 << taobaoCopied;
+    }
+    void pictureClassesAreNewEachTime()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, copied);
+        QTemporaryDir pack;
+        for (const char *path : {"ruanjian/2.2/tb_kaiguandeng950.txt", "ruanjian/1.9/tm_kaiguandeng990.txt",
+                                 "ruanjian/1.9/tm_kaiguandeng790.txt"})
+            writeFile(pack.path(), QString::fromLatin1(path), testTemplate(true));
+        LoopbackServer server;
+        server.serveFolder(pack.path());
+        const QString settings = WriteSettingsFile(pack.path(), {"TemplateServer=" + server.baseUrl()});
         const CliResult run =
-            RunCli(QStringList{"--settings", m_settings, tool} + set(taobao950, "1") + addresses() + click() + click());
-        QCOMPARE(ShownMessages(run), (QStringList{taobaoCopied, taobaoCopied}));
+            RunCli(QStringList{"--settings", settings, tool} + set(type, "1") + addresses() + click() + click());
+        QCOMPARE(ShownMessages(run), (QStringList{copied, copied}));
         const QStringList codes = run.clipboardHistory();
         QCOMPARE(codes.size(), qsizetype(2));
         QSet<QString> seen;
         for (const QString &code : codes) {
             const QStringList parts = code.split('|');
             QCOMPARE(parts.size(), qsizetype(2 + 12 + 6 + 1));
-            QCOMPARE(parts.mid(0, 14).join('|'), filled("#000000", "0.3", {}, "").section('|', 0, 13));
+            QCOMPARE(parts.mid(0, 14).join('|'), filled("#000000", "0.3", "").section('|', 0, 13));
             QCOMPARE(parts.last(), QString("_blank"));
             for (const QString &name : parts.mid(14, 6)) {
                 QVERIFY2(className.match(name).hasMatch(), qPrintable(name));
@@ -210,7 +226,7 @@ private Q_SLOTS:
     }
 
     // The templates that ship with the program give code the custom-content module accepts: every value in
-    // place, the Taobao classes each on one picture's link and on that picture's veil, the Tmall ones fixed.
+    // place, each picture's random class on its link and on its veil.
     void bundledTemplatesKeepTheModuleRules_data()
     {
         QTest::addColumn<QString>("type");
@@ -244,10 +260,7 @@ private Q_SLOTS:
             QCOMPARE(code.count(name), qsizetype(3));  // the link, the veil's trigger and the veil's anchor
             QVERIFY(code.contains("'trigger':'." + name + "'"));
             QVERIFY(code.contains("src=\"p" + found.captured(2).mid(1) + "\""));
-            if (type == taobao950)
-                QVERIFY2(className.match(name).hasMatch(), qPrintable(name));
-            else
-                QVERIFY2(name.startsWith("kelvane_kaiguandeng"), qPrintable(name));
+            QVERIFY2(className.match(name).hasMatch(), qPrintable(name));
         }
         QCOMPARE(classes.size(), qsizetype(6));
     }

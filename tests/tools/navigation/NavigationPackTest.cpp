@@ -1,12 +1,12 @@
 #include "support/TestMain.h"
 #include "core/RandomClassName.h"
 #include "support/ModuleRules.h"
+#include "support/PackFiles.h"
 #include "tools/navigation/ClosableLayerCode.h"
 #include "tools/navigation/DropdownNavCode.h"
 #include "tools/navigation/SystemNavCssCode.h"
 #include "tools/navigation/VideoPosterCode.h"
 
-#include <QFile>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -15,11 +15,7 @@ using namespace kelvane;
 namespace {
 
 // The navigation templates as the program ships them.
-QString packFile(const QString &file)
-{
-    QFile built(":/templates/ruanjian/2.2/" + file);
-    return built.open(QIODevice::ReadOnly) ? QString::fromUtf8(built.readAll()) : QString();
-}
+QString packFile(const QString &file) { return testing::PackText("ruanjian/2.2/" + file); }
 
 QString fetchFromPack(const QString &folder, const QString &file)
 {
@@ -29,8 +25,7 @@ QString fetchFromPack(const QString &folder, const QString &file)
 // Any folder of the pack.
 QString fetchAnyFromPack(const QString &folder, const QString &file)
 {
-    QFile built(":/templates/ruanjian/" + folder + "/" + file);
-    return built.open(QIODevice::ReadOnly) ? QString::fromUtf8(built.readAll()) : QString();
+    return testing::PackText("ruanjian/" + folder + "/" + file);
 }
 
 // Placeholder words of the positioner templates; none may survive a generation.
@@ -195,7 +190,10 @@ private Q_SLOTS:
                                 "'hasTriggers':false", "display:是否显示展开按钮", "关闭层内容"})
             QVERIFY2(fragment.contains(key), key);
         const QString video = fetchAnyFromPack("1.9", "haibao_shipin.txt");
-        QVERIFY(video.contains("<embed src=\"视频地址\""));
+        // An HTML5 player, with a link to the video for shops that drop the element.
+        QVERIFY(video.contains("<video src=\"视频地址\" controls preload=\"none\""));
+        QVERIFY(video.contains("<a href=\"视频地址\""));
+        QVERIFY(!video.contains("<embed") && !video.contains("shockwave"));
         QVERIFY(video.contains("left:-偏移值px"));
     }
 
