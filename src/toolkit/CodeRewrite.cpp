@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QThread>
 #include <memory>
@@ -48,12 +49,19 @@ struct DocumentHandover {
     }
 };
 
-std::shared_ptr<DocumentHandover> documentFor(const QString &text)
+// Everything the box would otherwise do on the UI thread when it takes the document is done here: the text, the
+// box's font, the plain-text layout and one layout object per block (the box's first relayout creates those
+// one after the other, tens of milliseconds for a code of many short lines).
+std::shared_ptr<DocumentHandover> documentFor(const QString &text, const QFont &font)
 {
     auto handover = std::make_shared<DocumentHandover>();
     auto *document = new QTextDocument;
     document->setUndoRedoEnabled(false);
+    document->setDefaultFont(font);
     document->setPlainText(text);
+    document->setDocumentLayout(new QPlainTextDocumentLayout(document));
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        block.layout();
     document->moveToThread(QCoreApplication::instance()->thread());
     handover->document = document;
     return handover;
@@ -64,8 +72,6 @@ void showDocument(QPlainTextEdit *box, DocumentHandover &handover)
 {
     QTextDocument *document = std::exchange(handover.document, nullptr);
     document->setParent(box);
-    document->setDocumentLayout(new QPlainTextDocumentLayout(document));
-    document->setDefaultFont(box->font());
     document->setUndoRedoEnabled(true);
     QTextDocument *previous = box->document();
     // The box deletes its own first document itself; one that came this way before is ours to delete.
@@ -107,7 +113,8 @@ void CodeRewriteRun::start(const QList<QPlainTextEdit *> &codeBoxes, Compute com
         raws.append(box->document()->toRawText());
     QPlainTextEdit *shows = m_shows;
     const Present present = m_present;
-    m_run->start([raws, compute = std::move(compute), shows, present](RunContext &context) {
+    const QFont font = m_shows->font();
+    m_run->start([raws, compute = std::move(compute), shows, present, font](RunContext &context) {
         QStringList codes;
         for (const QString &raw : raws)
             codes.append(plainTextOf(raw));
@@ -116,7 +123,7 @@ void CodeRewriteRun::start(const QList<QPlainTextEdit *> &codeBoxes, Compute com
             return;
         std::shared_ptr<DocumentHandover> document;
         if (rewrite.result.succeeded() && rewrite.boxText)
-            document = documentFor(*rewrite.boxText);
+            document = documentFor(*rewrite.boxText, font);
         context.post([shows, present, rewrite, document] {
             if (document)
                 showDocument(shows, *document);

@@ -2,6 +2,7 @@
 
 #include "RepairRefusals.h"
 
+#include <QHash>
 #include <QList>
 #include <QRegularExpression>
 #include <QStringList>
@@ -78,18 +79,27 @@ QList<Value> usesIn(const QString &code)
     return uses;
 }
 
-// The definition named as the use says that follows the use most closely, else the last one before it.
-Definition *partnerOf(const Value &use, QList<Definition> &definitions)
+// The definitions of each name, in document order, so that a use finds its partner without a walk over them all.
+using DefinitionsByName = QHash<QString, QList<Definition *>>;
+
+DefinitionsByName byName(QList<Definition> &definitions)
 {
-    Definition *before = nullptr;
-    for (Definition &definition : definitions) {
-        if (definition.name.text.trimmed() != use.text.trimmed())
-            continue;
-        if (definition.name.start > use.start)
-            return &definition;
-        before = &definition;
-    }
-    return before;
+    DefinitionsByName named;
+    for (Definition &definition : definitions)
+        named[definition.name.text.trimmed()].append(&definition);
+    return named;
+}
+
+// The definition named as the use says that follows the use most closely, else the last one before it.
+Definition *partnerOf(const Value &use, const DefinitionsByName &named)
+{
+    const auto found = named.constFind(use.text.trimmed());
+    if (found == named.cend())
+        return nullptr;
+    const QList<Definition *> &sameName = *found;
+    const auto following = std::upper_bound(sameName.begin(), sameName.end(), use.start,
+                                            [](qsizetype at, const Definition *d) { return at < d->name.start; });
+    return following != sameName.end() ? *following : sameName.last();
 }
 
 QString withNote(const QString &text, const QStringList &unmatched)
@@ -106,12 +116,13 @@ MapRepair RenameImageMaps(const QString &code, RandomSource &random)
     if (auto missing = ValidateRequired({{code, "请输入热点内容代码", HotspotBox}}))
         return {*missing, Repaired};
     QList<Definition> definitions = definitionsIn(code);
+    const DefinitionsByName named = byName(definitions);
     const QList<Value> uses = usesIn(code);
 
     QList<Edit> edits;
     QStringList unmatched;
     for (const Value &use : uses) {
-        Definition *partner = partnerOf(use, definitions);
+        Definition *partner = partnerOf(use, named);
         if (!partner) {
             const QString named = QStringLiteral("usemap=\"#%1\"").arg(use.text);
             if (!unmatched.contains(named))
@@ -135,11 +146,16 @@ MapRepair RenameImageMaps(const QString &code, RandomSource &random)
         return {nothing, Repaired};
     }
 
-    // From the end, so that every earlier position still holds.
-    std::sort(edits.begin(), edits.end(), [](const Edit &a, const Edit &b) { return a.start > b.start; });
-    QString result = code;
-    for (const Edit &edit : edits)
-        result.replace(edit.start, edit.length, edit.text);
+    // One pass from the start: the code between the edits as it is, each edited value as it now reads.
+    std::sort(edits.begin(), edits.end(), [](const Edit &a, const Edit &b) { return a.start < b.start; });
+    QString result;
+    result.reserve(code.size() + edits.size() * 16);
+    qsizetype done = 0;
+    for (const Edit &edit : edits) {
+        result.append(QStringView(code).mid(done, edit.start - done)).append(edit.text);
+        done = edit.start + edit.length;
+    }
+    result.append(QStringView(code).mid(done));
     return {result, {withNote(Repaired.text, unmatched)}};
 }
 
