@@ -61,9 +61,12 @@ QString fewPicturesIn(qsizetype size, const QString &folder)
 {
     QString code;
     for (int n = 1; n <= 100; ++n)
-        code += QStringLiteral("<img src=\"//img.alicdn.com/imgextra/i1/%1/slice_%2.jpg\" alt=\"\">\r\n").arg(folder).arg(n);
-    code += repeated(QStringLiteral("<p style=\"margin:0;line-height:24px\">&nbsp;详情描述：面料柔软，做工精细</p>\r\n"),
-                     size - code.size());
+        code += QStringLiteral("<img src=\"//img.alicdn.com/imgextra/i1/%1/slice_%2.jpg\" alt=\"\">\r\n")
+                    .arg(folder)
+                    .arg(n);
+    code +=
+        repeated(QStringLiteral("<p style=\"margin:0;line-height:24px\">&nbsp;详情描述：面料柔软，做工精细</p>\r\n"),
+                 size - code.size());
     return code;
 }
 

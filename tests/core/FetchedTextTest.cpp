@@ -1,6 +1,6 @@
-#include "support/TestMain.h"
 #include "core/FetchedBodies.h"
 #include "core/WebAddress.h"
+#include "support/TestMain.h"
 
 #include <QTest>
 
@@ -81,7 +81,10 @@ private Q_SLOTS:
         QTest::newRow("xml declaration") << QByteArray("<?xml version=\"1.0\"?><Error/>") << true;
         QTest::newRow("a body tag after some text") << QByteArray("Error 500\n<body>oops</body>") << true;
         QTest::newRow("a word list") << QByteArray("最\r\n第一\r\n") << false;
-        QTest::newRow("a video's first bytes") << QByteArray("\x00\x00\x00\x18" "ftypmp42", 12) << false;
+        QTest::newRow("a video's first bytes") << QByteArray("\x00\x00\x00\x18"
+                                                             "ftypmp42",
+                                                             12)
+                                               << false;
         QTest::newRow("a lone angle bracket") << QByteArray("< 5") << false;
         QTest::newRow("empty") << QByteArray() << false;
     }
@@ -118,7 +121,9 @@ private Q_SLOTS:
         QTest::newRow("Chinese lines") << "最\r\n第一\t名\n" << false;
         QTest::newRow("replacement character") << "最\uFFFD" << true;
         QTest::newRow("a NUL byte") << QString::fromUtf8(QByteArray("最\0x", 5)) << true;
-        QTest::newRow("another control character") << "a\x01" "b" << true;
+        QTest::newRow("another control character") << "a\x01"
+                                                      "b"
+                                                   << true;
         QTest::newRow("empty") << "" << false;
     }
     void undecodable()

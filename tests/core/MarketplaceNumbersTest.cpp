@@ -1,5 +1,6 @@
-#include "support/TestMain.h"
 #include "core/MarketplaceNumbers.h"
+
+#include "support/TestMain.h"
 
 #include <QTest>
 
@@ -95,16 +96,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("link");
         QTest::addColumn<QString>("fromLink");
         QTest::newRow("id after other parameters")
-            << "https://detail.tmall.com/item.htm?spm=a1z10.1&id=612345678901&skuId=4455" << "612345678901";
-        QTest::newRow("id first") << "http://item.taobao.com/item.htm?id=42" << "42";
-        QTest::newRow("name in capitals") << "http://item.taobao.com/item.htm?ID=42" << "42";
-        QTest::newRow("skuId and user_id are other parameters")
-            << "https://detail.tmall.com/item.htm?skuId=1&user_id=2" << "";
-        QTest::newRow("letters in the id") << "https://detail.tmall.com/item.htm?id=12ab" << "";
-        QTest::newRow("empty id") << "https://detail.tmall.com/item.htm?id=&x=1" << "";
-        QTest::newRow("no query") << "https://detail.tmall.com/item/612345.htm" << "";
-        QTest::newRow("id only in the fragment") << "https://detail.tmall.com/item.htm?a=1#&id=5" << "";
-        QTest::newRow("id before a fragment") << "https://detail.tmall.com/item.htm?id=5#detail" << "5";
+            << "https://detail.tmall.com/item.htm?spm=a1z10.1&id=612345678901&skuId=4455"
+            << "612345678901";
+        QTest::newRow("id first") << "http://item.taobao.com/item.htm?id=42"
+                                  << "42";
+        QTest::newRow("name in capitals") << "http://item.taobao.com/item.htm?ID=42"
+                                          << "42";
+        QTest::newRow("skuId and user_id are other parameters") << "https://detail.tmall.com/item.htm?skuId=1&user_id=2"
+                                                                << "";
+        QTest::newRow("letters in the id") << "https://detail.tmall.com/item.htm?id=12ab"
+                                           << "";
+        QTest::newRow("empty id") << "https://detail.tmall.com/item.htm?id=&x=1"
+                                  << "";
+        QTest::newRow("no query") << "https://detail.tmall.com/item/612345.htm"
+                                  << "";
+        QTest::newRow("id only in the fragment") << "https://detail.tmall.com/item.htm?a=1#&id=5"
+                                                 << "";
+        QTest::newRow("id before a fragment") << "https://detail.tmall.com/item.htm?id=5#detail"
+                                              << "5";
     }
     void itemIdOfLink()
     {

@@ -82,9 +82,8 @@ void ProhibitedWordFinder::search()
             red.setForeground(QColor(255, 0, 0));
             findings.marks = TextMarks::ForStretches(text, MarkedStretches(text, findings.hits), red);
         }
-        context.post([this, findings = std::move(findings), version] {
-            showFindings(findings.hits, findings.marks, version);
-        });
+        context.post(
+            [this, findings = std::move(findings), version] { showFindings(findings.hits, findings.marks, version); });
     });
 }
 

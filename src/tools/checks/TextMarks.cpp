@@ -99,7 +99,8 @@ void TextMarks::applySlice()
     QElapsedTimer clock;
     clock.start();
     QTextDocument *document = m_box->document();
-    QTextBlock block = m_next < m_pending.size() ? document->findBlockByNumber(m_pending.at(m_next).block) : QTextBlock();
+    QTextBlock block =
+        m_next < m_pending.size() ? document->findBlockByNumber(m_pending.at(m_next).block) : QTextBlock();
     const int firstPosition = block.isValid() ? block.position() : 0;
     int lastEnd = firstPosition;
     while (m_next < m_pending.size() && block.isValid()) {

@@ -110,8 +110,8 @@ bool DownloadRun::saveStreamed(const QString &address, const QString &fileName)
         const HttpResult answer = Services::http().fetch(call);
         // A server that cannot give the file often answers with a page (an error, a login wall) or with nothing,
         // and status 200: neither may take the place of a file the user has.
-        const bool isTheFile = answer.ok && sink.written() > 0 && !IsPageContentType(answer.contentType) &&
-                               !LooksLikePage(sink.head());
+        const bool isTheFile =
+            answer.ok && sink.written() > 0 && !IsPageContentType(answer.contentType) && !LooksLikePage(sink.head());
         // Only the final rename waits for the window; the download itself stops when the window goes.
         saved = isTheFile && m_context.guarded([&] { return file.commit(); });
     }

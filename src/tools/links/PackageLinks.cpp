@@ -58,8 +58,8 @@ FormChoice ChoiceForLink(const QString &link, const PackageHosts &hosts, FormCho
     return current;
 }
 
-Generation ConvertPackageLink(const QString &link, std::optional<PackageForm> form,
-                                             const PackageHosts &hosts, const PackagePages &pages)
+Generation ConvertPackageLink(const QString &link, std::optional<PackageForm> form, const PackageHosts &hosts,
+                              const PackagePages &pages)
 {
     if (link.isEmpty())
         return FailedCheck{{QStringLiteral("请输入PC套餐链接")}, LinkBox};

@@ -38,7 +38,7 @@ struct PackagePages {
 
 // The mobile link of the package, or the first check that failed: an empty link, no form chosen, a link of no
 // known kind, a page without the ids (each id all digits, as NumberBetween reads it).
-Generation ConvertPackageLink(const QString &link, std::optional<PackageForm> form,
-                                             const PackageHosts &hosts, const PackagePages &pages);
+Generation ConvertPackageLink(const QString &link, std::optional<PackageForm> form, const PackageHosts &hosts,
+                              const PackagePages &pages);
 
 }  // namespace kelvane::package_links

@@ -56,8 +56,8 @@ QrLinkTool::QrLinkTool()
                                  form::label(QStringLiteral("PX（29-300）")), form::Item::stretch(), extract}));
 
     connect(extract, &QPushButton::clicked, this, [this] {
-        const LinkResult result = shop_item_links::QrLink(LinkText(m_link), m_size->text(), marketHosts(),
-                                                          m_templates, MarketplacePageFetcher());
+        const LinkResult result = shop_item_links::QrLink(LinkText(m_link), m_size->text(), marketHosts(), m_templates,
+                                                          MarketplacePageFetcher());
         present(result.generation, result.success);
     });
 }

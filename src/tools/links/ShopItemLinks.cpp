@@ -63,8 +63,8 @@ FavoriteTemplates FavoriteTemplatesFor(const QString &favoritesHost)
                                          "Rw5kPq8ZbT2m"))};
 }
 
-LinkResult FavoriteLink(const QString &link, const MarketHosts &hosts,
-                                       const FavoriteTemplates &templates, const PageFetcher &fetchPage)
+LinkResult FavoriteLink(const QString &link, const MarketHosts &hosts, const FavoriteTemplates &templates,
+                        const PageFetcher &fetchPage)
 {
     if (link.isEmpty())
         return LinkResult{emptyLink(), {}};
@@ -93,8 +93,8 @@ QrTemplates QrTemplatesFor(const QString &qrHost)
             TemplateField(base + QStringLiteral("/img?v=1&type=bs&shop_id=天猫店铺ID"))};
 }
 
-LinkResult QrLink(const QString &link, const QString &sizeText, const MarketHosts &hosts,
-                                 const QrTemplates &templates, const PageFetcher &fetchPage)
+LinkResult QrLink(const QString &link, const QString &sizeText, const MarketHosts &hosts, const QrTemplates &templates,
+                  const PageFetcher &fetchPage)
 {
     if (link.isEmpty())
         return LinkResult{emptyLink(), {}};

@@ -41,8 +41,8 @@ struct FavoriteTemplates {
 FavoriteTemplates FavoriteTemplatesFor(const QString &favoritesHost);
 
 // The add-to-favourites link of the shop or item; an address of no marketplace is refused.
-LinkResult FavoriteLink(const QString &link, const MarketHosts &hosts,
-                                       const FavoriteTemplates &templates, const PageFetcher &fetchPage);
+LinkResult FavoriteLink(const QString &link, const MarketHosts &hosts, const FavoriteTemplates &templates,
+                        const PageFetcher &fetchPage);
 
 struct QrTemplates {
     TemplateField taobaoItem;
@@ -54,7 +54,7 @@ QrTemplates QrTemplatesFor(const QString &qrHost);
 
 // The QR-code picture address of the shop or item (items at the size as typed, 29 to 300 pixels); an address
 // of no marketplace is refused before anything is fetched.
-LinkResult QrLink(const QString &link, const QString &sizeText, const MarketHosts &hosts,
-                                 const QrTemplates &templates, const PageFetcher &fetchPage);
+LinkResult QrLink(const QString &link, const QString &sizeText, const MarketHosts &hosts, const QrTemplates &templates,
+                  const PageFetcher &fetchPage);
 
 }  // namespace kelvane::shop_item_links

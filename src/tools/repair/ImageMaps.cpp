@@ -106,7 +106,8 @@ QString withNote(const QString &text, const QStringList &unmatched)
 {
     if (unmatched.isEmpty())
         return text;
-    return text + QStringLiteral("\r\n（没有找到这些热点对应的MAP，未修改：%1）").arg(unmatched.join(QStringLiteral("、")));
+    return text +
+           QStringLiteral("\r\n（没有找到这些热点对应的MAP，未修改：%1）").arg(unmatched.join(QStringLiteral("、")));
 }
 
 }  // namespace

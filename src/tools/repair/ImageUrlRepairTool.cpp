@@ -1,8 +1,8 @@
 #include "ImageUrlRepairTool.h"
 
 #include "SliceRepairs.h"
-#include "toolkit/Conventions.h"
 #include "toolkit/CodeRewrite.h"
+#include "toolkit/Conventions.h"
 #include "toolkit/Form.h"
 #include "toolkit/Inputs.h"
 
@@ -27,7 +27,8 @@ ImageUrlRepairTool::ImageUrlRepairTool()
     layout->addLayout(form::row({notes, form::column({run, clear})}));
     m_hint = AttachHintLabel(m_code, "代码内容放这里透明标签", QStringLiteral("请输入代码内容"), true);
 
-    m_rewrite = new CodeRewriteRun(this, run, m_code, [this](const Generation &result, const Message &success) { present(result, success); });
+    m_rewrite = new CodeRewriteRun(
+        this, run, m_code, [this](const Generation &result, const Message &success) { present(result, success); });
     connect(run, &QPushButton::clicked, this, &ImageUrlRepairTool::run);
     connect(clear, &QPushButton::clicked, this, [this] {
         ClearInputs({m_code});

@@ -1,8 +1,8 @@
 #include "MapHotspotRepairTool.h"
 
 #include "ImageMaps.h"
-#include "toolkit/Conventions.h"
 #include "toolkit/CodeRewrite.h"
+#include "toolkit/Conventions.h"
 #include "toolkit/Form.h"
 #include "toolkit/Inputs.h"
 
@@ -30,7 +30,8 @@ MapHotspotRepairTool::MapHotspotRepairTool()
     layout->addLayout(form::row({notes, form::column({run, clear})}));
 
     DoubleClickClears(m_code);
-    m_rewrite = new CodeRewriteRun(this, run, m_code, [this](const Generation &result, const Message &success) { present(result, success); });
+    m_rewrite = new CodeRewriteRun(
+        this, run, m_code, [this](const Generation &result, const Message &success) { present(result, success); });
     connect(run, &QPushButton::clicked, this, &MapHotspotRepairTool::run);
     connect(clear, &QPushButton::clicked, this, [this] { ClearInputs({m_code}); });
     setFirstFocus(m_code);
@@ -39,12 +40,12 @@ MapHotspotRepairTool::MapHotspotRepairTool()
 void MapHotspotRepairTool::run()
 {
     // The names are drawn from a generator of the run's own, seeded here: the rewrite may run on another thread.
-    m_rewrite->start({m_code}, [seed = ProgramRandom().uniform(0, std::numeric_limits<int>::max())](
-                                   const QStringList &codes) {
-        SeededRandom random{static_cast<std::uint32_t>(seed)};
-        const image_maps::MapRepair repair = image_maps::RenameImageMaps(codes.at(0), random);
-        return RewriteInBox(repair.result, repair.message);
-    });
+    m_rewrite->start({m_code},
+                     [seed = ProgramRandom().uniform(0, std::numeric_limits<int>::max())](const QStringList &codes) {
+                         SeededRandom random{static_cast<std::uint32_t>(seed)};
+                         const image_maps::MapRepair repair = image_maps::RenameImageMaps(codes.at(0), random);
+                         return RewriteInBox(repair.result, repair.message);
+                     });
 }
 
 }  // namespace kelvane

@@ -26,7 +26,8 @@ SliceGapRemover::SliceGapRemover()
     layout->addWidget(m_content, 1);
     layout->addLayout(form::row({notes, form::column({run, clear})}));
 
-    m_rewrite = new CodeRewriteRun(this, run, m_content, [this](const Generation &result, const Message &success) { present(result, success); });
+    m_rewrite = new CodeRewriteRun(
+        this, run, m_content, [this](const Generation &result, const Message &success) { present(result, success); });
     connect(run, &QPushButton::clicked, this, &SliceGapRemover::run);
     connect(clear, &QPushButton::clicked, this, [this] { ClearInputs({m_content}); });
     setFirstFocus(m_content);

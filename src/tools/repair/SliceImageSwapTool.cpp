@@ -2,8 +2,8 @@
 
 #include "SliceRepairs.h"
 #include "core/Settings.h"
-#include "toolkit/FlashingLinkLabel.h"
 #include "toolkit/CodeRewrite.h"
+#include "toolkit/FlashingLinkLabel.h"
 #include "toolkit/Form.h"
 #include "toolkit/Inputs.h"
 
@@ -34,7 +34,9 @@ SliceImageSwapTool::SliceImageSwapTool()
     layout->addWidget(m_pictureSpaceCode, 1);
     layout->addLayout(form::row({notes, form::column({run, clear, help})}));
 
-    m_rewrite = new CodeRewriteRun(this, run, m_pictureSpaceCode, [this](const Generation &result, const Message &success) { present(result, success); });
+    m_rewrite =
+        new CodeRewriteRun(this, run, m_pictureSpaceCode,
+                           [this](const Generation &result, const Message &success) { present(result, success); });
     connect(run, &QPushButton::clicked, this, &SliceImageSwapTool::run);
     connect(clear, &QPushButton::clicked, this, [this] { ClearInputs({m_sliceCode, m_pictureSpaceCode}); });
     setFirstFocus(m_sliceCode);

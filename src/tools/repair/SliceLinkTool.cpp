@@ -1,8 +1,8 @@
 #include "SliceLinkTool.h"
 
 #include "SliceRepairs.h"
-#include "toolkit/Conventions.h"
 #include "toolkit/CodeRewrite.h"
+#include "toolkit/Conventions.h"
 #include "toolkit/Form.h"
 #include "toolkit/Inputs.h"
 
@@ -32,7 +32,8 @@ SliceLinkTool::SliceLinkTool()
     m_code->viewport()->installEventFilter(this);
     DoubleClickClears(m_code, true, [this] { m_hoverHint->hide(); });
 
-    m_rewrite = new CodeRewriteRun(this, run, m_code, [this](const Generation &result, const Message &success) { present(result, success); });
+    m_rewrite = new CodeRewriteRun(
+        this, run, m_code, [this](const Generation &result, const Message &success) { present(result, success); });
     connect(run, &QPushButton::clicked, this, &SliceLinkTool::run);
     connect(clear, &QPushButton::clicked, this, [this] { ClearInputs({m_code}); });
     setFirstFocus(m_code);

@@ -1,7 +1,6 @@
 #include "SliceRepairs.h"
 
 #include "RepairRefusals.h"
-
 #include "core/RegexMatcher.h"
 #include "core/TextSearch.h"
 

@@ -1,8 +1,8 @@
-#include "support/TestMain.h"
 #include "core/Settings.h"
 #include "core/TextCodec.h"
 #include "platform/doubles/RecordingServices.h"
 #include "support/LoopbackServer.h"
+#include "support/TestMain.h"
 #include "support/ToolRun.h"
 #include "toolkit/ToolWindow.h"
 #include "tools/ToolRegistry.h"
@@ -16,9 +16,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
-#include <QTest>
 #include <memory>
 
 using namespace kelvane;
@@ -59,8 +59,8 @@ const struct {
 
 QStringList searchFor(const QString &text)
 {
-    return {"--set",  textBox + "=" + text, "--click", search, "--wait", "--dump", textBox,
-            "--dump", hitBox,               "--dump",  label};
+    return {"--set", textBox + "=" + text, "--click", search, "--wait", "--dump", textBox, "--dump", hitBox, "--dump",
+            label};
 }
 
 // The marks on the box as the box paints them: each marked stretch (position, length) with its format.

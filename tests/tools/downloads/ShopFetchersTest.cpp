@@ -1,5 +1,5 @@
-#include "support/TestMain.h"
 #include "support/MarketplaceServer.h"
+#include "support/TestMain.h"
 #include "support/ToolRun.h"
 #include "tools/downloads/MovedCode.h"
 
@@ -73,16 +73,17 @@ private Q_SLOTS:
         // Answers that are no video, each with status 200.
         m_market.server().setRoute(videoHost + "t/1/empty.mp4", {200, "", mp4});
         route(QString::fromUtf8(videoHost + "t/1/page.mp4"), "<p>视频不存在</p>");
-        m_market.server().setRoute(videoHost + "t/1/sniffed.mp4",
-                                   {200, "\r\n<!DOCTYPE html><html><body>登录</body></html>",
-                                    {{"Content-Type", "application/octet-stream"}}});
+        m_market.server().setRoute(
+            videoHost + "t/1/sniffed.mp4",
+            {200, "\r\n<!DOCTYPE html><html><body>登录</body></html>", {{"Content-Type", "application/octet-stream"}}});
         m_market.server().setRoute(videoHost + "t/1/text.mp4", {200, "error 1001", {{"Content-Type", "text/plain"}}});
         // The connection closes after a part of the promised body.
         m_market.server().setRoute("http://cloud.video.taobao.com/play/u/1/p/2/e/6/t/1/cut.mp4",
                                    {200, "MP4-PART", {{"Content-Length", "4096"}}});
         route("http://www.short.test/create.php", R"({"tinyurl":"http:\/\/www.short.test\/k1","status":0})");
         // A service that answers with something that is no address: markup, a blank, an error text.
-        route("http://markup.short.test/create.php", "{\"tinyurl\":\"http:\\/\\/s.test\\/k\\\"><script>\",\"status\":0}");
+        route("http://markup.short.test/create.php",
+              "{\"tinyurl\":\"http:\\/\\/s.test\\/k\\\"><script>\",\"status\":0}");
         route("http://blank.short.test/create.php", "{\"tinyurl\":\"http:\\/\\/s.test\\/k 1\",\"status\":0}");
         route("http://error.short.test/create.php", "{\"tinyurl\":\"错误：网址无效\",\"status\":0}");
     }
@@ -256,15 +257,16 @@ private Q_SLOTS:
         QVERIFY(good.open(QIODevice::WriteOnly));
         good.write("GOOD-VIDEO");
         good.close();
-        const CliResult run = RunCli(
-            m_market.settingsArguments() +
-            QStringList{"--data-dir", data.path(), "VideoDownloader", "--watch", "下载视频按钮1", "--set",
-                        "视频地址编辑框1=http://cloud.video.taobao.com/play/u/1/p/2/e/1/t/1/" + id + ".swf", "--click",
-                        "下载视频按钮1", "--wait"});
+        const CliResult run =
+            RunCli(m_market.settingsArguments() +
+                   QStringList{"--data-dir", data.path(), "VideoDownloader", "--watch", "下载视频按钮1", "--set",
+                               "视频地址编辑框1=http://cloud.video.taobao.com/play/u/1/p/2/e/1/t/1/" + id + ".swf",
+                               "--click", "下载视频按钮1", "--wait"});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.messageTexts(), QStringList{"视频下载失败，请检查视频地址！"});
         QCOMPARE(run.watched("下载视频按钮1"), QStringList({"下载视频", "正在下载中...", "下载视频"}));
-        QCOMPARE(FilesUnder(data.filePath("desktop")), (QMap<QString, QByteArray>{{"淘宝视频" + id + ".mp4", "GOOD-VIDEO"}}));
+        QCOMPARE(FilesUnder(data.filePath("desktop")),
+                 (QMap<QString, QByteArray>{{"淘宝视频" + id + ".mp4", "GOOD-VIDEO"}}));
     }
 
     void videoFromAShareText()
@@ -392,10 +394,10 @@ private Q_SLOTS:
             code += QStringLiteral("<img src=\"//img.alicdn.com/p%1.jpg\">").arg(i);
         code += QStringLiteral("<img src=\"//img.alicdn.com/p1.jpg\">");
         const qsizetype before = m_market.server().requests().size();
-        const CliResult run = RunCli(m_market.settingsArguments({"ShortLinkService=http://www.short.test"}) +
-                                     QStringList{"ImageMoveConverter", "--watch", "点击一键搬家转换按钮", "--set",
-                                                 "编辑框_图片搬家转换=" + code, "--click", "点击一键搬家转换按钮",
-                                                 "--wait"});
+        const CliResult run =
+            RunCli(m_market.settingsArguments({"ShortLinkService=http://www.short.test"}) +
+                   QStringList{"ImageMoveConverter", "--watch", "点击一键搬家转换按钮", "--set",
+                               "编辑框_图片搬家转换=" + code, "--click", "点击一键搬家转换按钮", "--wait"});
         QCOMPARE(run.exitCode, 0);
         QStringList captions{"点击一键搬家转换"};
         for (int i = 1; i <= 6; ++i)

@@ -1,6 +1,6 @@
+#include "support/TemplateServerFixture.h"
 #include "support/TestMain.h"
 #include "support/ToolRun.h"
-#include "support/TemplateServerFixture.h"
 
 #include <QTest>
 

@@ -118,12 +118,13 @@ private Q_SLOTS:
                                     << "请输入PC套餐链接";
         QTest::newRow("ids are digits: markup between the markers is refused")
             << tmall << std::optional(PackageForm::List)
-            << "<a href=\"//shop.test/?userid=2200\"><script>alert(1)</script>\r\n<b>;\">" << "text"
+            << "<a href=\"//shop.test/?userid=2200\"><script>alert(1)</script>\r\n<b>;\">"
+            << "text"
             << "" << missing;
-        QTest::newRow("letters in the seller id") << meal << std::optional(PackageForm::List)
-                                                  << QString(mealPage).replace(",sellerId:\"2200", ",sellerId:\"22x0")
-                                                  << "text"
-                                                  << "" << missing;
+        QTest::newRow("letters in the seller id")
+            << meal << std::optional(PackageForm::List)
+            << QString(mealPage).replace(",sellerId:\"2200", ",sellerId:\"22x0") << "text"
+            << "" << missing;
         QTest::newRow("a link of no known kind, nothing fetched")
             << "https://other.test/" << std::optional(PackageForm::List) << mealPage << ""
             << "" << unknownLink;

@@ -1,5 +1,5 @@
-#include "support/TestMain.h"
 #include "support/MarketplaceServer.h"
+#include "support/TestMain.h"
 #include "support/ToolRun.h"
 
 #include <QTest>
@@ -64,8 +64,9 @@ private Q_SLOTS:
         route("http://taocan.taobao.com/p.htm?id=3", sitePage);
         route("http://taocan.taobao.com/p.htm?id=4", "<p>no ids</p>");
         // Ids with markup in them, as a changed page layout gives them.
-        route("http://meal.tmall.com/meal.htm?id=5",
-              "<a href=\"//shop.test/?userid=2200\">\r\n<b>x</b>\r\n;\">shop</a>{itemid:\"55<i>01\",sellerid:\"2200\"}");
+        route(
+            "http://meal.tmall.com/meal.htm?id=5",
+            "<a href=\"//shop.test/?userid=2200\">\r\n<b>x</b>\r\n;\">shop</a>{itemid:\"55<i>01\",sellerid:\"2200\"}");
         route("http://detail.tmall.com/item.htm?id=11", "{itemId:\"611\",sellerId:\"2200\"}");
         route("http://brand.tmall.com/", "<script>var g={shopId=622;}</script>");
         route("http://item.taobao.com/item.htm?id=13", "<a href=\"/x?itemId=633&sellerId=2200\">");
@@ -169,11 +170,11 @@ private Q_SLOTS:
     // A refusal right after a success ends the success's caption: "转换成功！" never stands beside a refusal.
     void packageCaptionGoesBackWhenALaterAttemptFails()
     {
-        const CliResult run = RunCli(
-            m_market.settingsArguments() + QStringList{"MobilePackageLinkTool", "--watch", convertPackage} +
-            set(packageLink, "http://meal.tmall.com/meal.htm?id=1") + QStringList{"--click", convertPackage} +
-            set(packageLink, "http://taocan.taobao.com/p.htm?id=4") + set(singleRadio, "1") +
-            QStringList{"--click", convertPackage, "--dump", convertPackage});
+        const CliResult run =
+            RunCli(m_market.settingsArguments() + QStringList{"MobilePackageLinkTool", "--watch", convertPackage} +
+                   set(packageLink, "http://meal.tmall.com/meal.htm?id=1") + QStringList{"--click", convertPackage} +
+                   set(packageLink, "http://taocan.taobao.com/p.htm?id=4") + set(singleRadio, "1") +
+                   QStringList{"--click", convertPackage, "--dump", convertPackage});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.control(convertPackage).value("text").toString(), QString("点击转换"));
         QCOMPARE(run.watched(convertPackage), QStringList({"点击转换", "转换成功！", "点击转换"}));
@@ -305,9 +306,9 @@ private Q_SLOTS:
     void anchorRefusesWhatIsNoLink()
     {
         const qsizetype asked = m_market.requestedAddresses().size();
-        const CliResult run = RunCli(m_market.settingsArguments() + QStringList{"AnchorIdTool"} +
-                                     set("编辑框_网址", "店铺首页") +
-                                     QStringList{"--click", "按钮_提取锚点ID", "--wait", "--dump", "状态标签"});
+        const CliResult run =
+            RunCli(m_market.settingsArguments() + QStringList{"AnchorIdTool"} + set("编辑框_网址", "店铺首页") +
+                   QStringList{"--click", "按钮_提取锚点ID", "--wait", "--dump", "状态标签"});
         QCOMPARE(ShownMessages(run), QStringList{unknownLink});
         QCOMPARE(run.focus(), QString("编辑框_网址"));
         QCOMPARE(run.control("状态标签").value("text").toString(), QString());

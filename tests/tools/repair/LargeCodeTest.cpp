@@ -78,7 +78,8 @@ private Q_SLOTS:
     // The image maps of a large paste: every map gets a name of its own, in the map and in its picture.
     void largeImageMapsGetTheirNames()
     {
-        const QString piece = "<img src=\"a.jpg\" usemap=\"#Map\"><map name=\"Map\" id=\"Map\"><area href=\"#\"></map>\n";
+        const QString piece =
+            "<img src=\"a.jpg\" usemap=\"#Map\"><map name=\"Map\" id=\"Map\"><area href=\"#\"></map>\n";
         const CliResult large =
             run("MapHotspotRepairTool", "map热点源码编辑框", "一键修复热点按钮", piece.repeated(copies));
         QCOMPARE(large.messageTexts(), QStringList{"修复成功！"});
@@ -106,10 +107,9 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(("<img src=\"old1.jpg\"><img src=\"old2.jpg\">\n" + filler).toUtf8());
         file.close();
-        const CliResult swapped =
-            RunCli({"SliceImageSwapTool", "--set-file", "源切片代码内容编辑框1=" + path, "--set",
-                    "图片空间代码编辑框2=<img src=\"new1.jpg\"><img src=\"new2.jpg\">", "--click", "点击一键换图按钮",
-                    "--wait", "--dump", "图片空间代码编辑框2"});
+        const CliResult swapped = RunCli({"SliceImageSwapTool", "--set-file", "源切片代码内容编辑框1=" + path, "--set",
+                                          "图片空间代码编辑框2=<img src=\"new1.jpg\"><img src=\"new2.jpg\">", "--click",
+                                          "点击一键换图按钮", "--wait", "--dump", "图片空间代码编辑框2"});
         const QString expected = "<img src=\"new1.jpg\"><img src=\"new2.jpg\">\n" + filler;
         QCOMPARE(swapped.messageTexts(), QStringList{"替换并复制成功！"});
         QCOMPARE(swapped.clipboard(), expected);

@@ -48,8 +48,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("shape");
         QTest::addColumn<QStringList>("messages");
-        const QString nothing = Shown(QStringLiteral("没有找到需要修复的代码"), QStringLiteral("提示！"),
-                                      QStringLiteral("exclamation"));
+        const QString nothing =
+            Shown(QStringLiteral("没有找到需要修复的代码"), QStringLiteral("提示！"), QStringLiteral("exclamation"));
         const QString unmatched = QStringLiteral("\r\n（没有找到这些热点对应的MAP，未修改：%1）");
         QTest::newRow("images first, Map and Map2, one map shared by two images")
             << R"(<img src="1.jpg" usemap="#Map"><img src="2.jpg" usemap="#Map2" alt="Map"><img src="3.jpg" usemap="#Map">)"
@@ -85,10 +85,10 @@ private Q_SLOTS:
             << QStringList{Shown(QStringLiteral("修复成功！") + unmatched.arg("usemap=\"#theirs\""))};
         QTest::newRow("only uses without a map: nothing to repair")
             << "<img usemap=\"#x\"><img usemap=\"#y\"><img usemap=\"#x\">" << QString()
-            << QStringList{Shown(QStringLiteral("没有找到需要修复的代码") + unmatched.arg("usemap=\"#x\"、usemap=\"#y\""),
-                                 QStringLiteral("提示！"), QStringLiteral("exclamation"))};
-        QTest::newRow("no maps at all") << "<div>Map</div>"
-                                        << QString() << QStringList{nothing};
+            << QStringList{
+                   Shown(QStringLiteral("没有找到需要修复的代码") + unmatched.arg("usemap=\"#x\"、usemap=\"#y\""),
+                         QStringLiteral("提示！"), QStringLiteral("exclamation"))};
+        QTest::newRow("no maps at all") << "<div>Map</div>" << QString() << QStringList{nothing};
     }
     void renameMaps()
     {
