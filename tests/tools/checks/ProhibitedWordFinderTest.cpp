@@ -113,6 +113,9 @@ private Q_SLOTS:
         LoopbackServer::Response stall;
         stall.stall = true;
         m_server.setRoute("/stalled/ruanjian/2.2/tm_tb_weijinci.txt", stall);
+        // The connection closes after a part of the promised list.
+        m_server.setRoute("/cut/ruanjian/2.2/tm_tb_weijinci.txt",
+                          {200, EncodeGbk(QStringLiteral("最\r\n第")), {{"Content-Length", "4096"}}});
     }
 
     void windowOpens()
@@ -153,6 +156,8 @@ private Q_SLOTS:
         QTest::newRow("a page in place of the list")
             << searchFor("最好的服务器") << QStringList{} << QStringList{noList} << textBox
             << shows("最好的服务器", "", prompt) << "page";
+        QTest::newRow("a list cut short")
+            << searchFor("最") << QStringList{} << QStringList{noList} << textBox << shows("最", "", prompt) << "cut";
         QTest::newRow("a list that is no text") << searchFor("最") << QStringList{} << QStringList{noList} << textBox
                                                 << shows("最", "", prompt) << "garbage";
     }
