@@ -85,6 +85,9 @@ private Q_SLOTS:
         route("http://markup.short.test/create.php",
               "{\"tinyurl\":\"http:\\/\\/s.test\\/k\\\"><script>\",\"status\":0}");
         route("http://blank.short.test/create.php", "{\"tinyurl\":\"http:\\/\\/s.test\\/k 1\",\"status\":0}");
+        LoopbackServer::Response stall;
+        stall.stall = true;
+        m_market.server().setRoute("http://stall.short.test/create.php", stall);
         route("http://error.short.test/create.php", "{\"tinyurl\":\"错误：网址无效\",\"status\":0}");
     }
 
@@ -280,6 +283,26 @@ private Q_SLOTS:
         QCOMPARE(run.control("视频地址编辑框1").value("text").toString(),
                  QString("http://cloud.video.taobao.com/play/u/1/p/2/e/1/t/1/998.swf"));
         QCOMPARE(FilesUnder(data.filePath("desktop")), (QMap<QString, QByteArray>{{"淘宝视频998.mp4", "MP4-BYTES"}}));
+    }
+
+    // A service that keeps every request waiting has four of them at a time, never more: the others wait their
+    // turn, and closing the window ends the wait.
+    void imageMoveAsksFourAtATime()
+    {
+        QString code;
+        for (int i = 1; i <= 6; ++i)
+            code += QStringLiteral("<img src=\"//img.alicdn.com/w%1.jpg\">").arg(i);
+        const qsizetype before = m_market.server().requests().size();
+        const CliResult run =
+            RunCli(m_market.settingsArguments({"ShortLinkService=http://stall.short.test", "HttpTimeoutSeconds=30"}) +
+                   QStringList{"ImageMoveConverter", "--set", "编辑框_图片搬家转换=" + code, "--click",
+                               "点击一键搬家转换按钮", "--pause", "2000", "--dump", "点击一键搬家转换按钮"});
+        QCOMPARE(run.exitCode, 0);
+        const auto requests = m_market.server().requests();
+        QCOMPARE(requests.size() - before, 4);
+        QCOMPARE(run.control("点击一键搬家转换按钮").value("text").toString(), QString("正在转换第4张，共6张…"));
+        QVERIFY(run.clipboardHistory().isEmpty());
+        QVERIFY(run.messageTexts().isEmpty());
     }
 
     void slicePrefixes_data()
