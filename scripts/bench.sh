@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Builds and runs the benchmarks: the program's start-up paths against a minimal Qt Widgets program, the core
-# text helpers against memmem and memcpy (1, 16 and 64 MB), and a 20 MB paste into a code box. Prints the ratio
-# lines; with --detail also the helpers' own Google Benchmark timings.
+# text helpers against memmem and memcpy (1, 16 and 64 MB), a 20 MB paste into a code box, and the longest stall of
+# a window while the word finder and the repair tools work through large input. Prints the ratio lines; with
+# --detail also the helpers' own Google Benchmark timings.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELVANE_BUILD_TESTS=OFF
 cmake --build build-bench -j2 --target kelvane kelvane-cli kelvane-yardstick kelvane-startup-bench \
-    kelvane-text-ratios kelvane-paste-bench
+    kelvane-text-ratios kelvane-paste-bench kelvane-stall-bench
 export QT_QPA_PLATFORM=offscreen QTWEBENGINE_DISABLE_SANDBOX=1
 
 ./build-bench/bench/kelvane-startup-bench ./build-bench/bench/kelvane-yardstick ./build-bench/src/app/kelvane \
@@ -20,6 +21,7 @@ rm -rf "$trace_home"
 
 ./build-bench/bench/kelvane-text-ratios
 ./build-bench/bench/kelvane-paste-bench
+./build-bench/bench/kelvane-stall-bench
 
 if [ "${1:-}" = "--detail" ]; then
     cmake --build build-bench -j2 --target kelvane-bench

@@ -2,6 +2,7 @@
 #include "../FuzzTargets.h"
 #include "tools/checks/ProhibitedWords.h"
 #include "tools/repair/GapRepairs.h"
+#include "tools/repair/ImageMaps.h"
 #include "tools/repair/SliceRepairs.h"
 
 // The word list a seller edits and the code a seller pastes into the repair tools.
@@ -41,6 +42,13 @@ void FuzzWordList(const std::uint8_t *data, std::size_t size)
             !hits.contains(text.mid(position, length)))
             Fail("WordList", QStringLiteral("marked %1+%2, not a hit").arg(position).arg(length));
     }
+    // The stretches to mark: inside the text, in order, apart from one another.
+    qsizetype end = -1;
+    for (const auto &[position, length] : prohibited_words::MarkedStretches(text, hits)) {
+        if (position <= end || length <= 0 || position + length > text.size())
+            Fail("WordList", QStringLiteral("stretch %1+%2 after %3").arg(position).arg(length).arg(end));
+        end = position + length;
+    }
 }
 
 // Pasted slice and hotspot code: every rewrite ends, whatever the code holds.
@@ -52,7 +60,7 @@ void FuzzSliceRepairs(const std::uint8_t *data, std::size_t size)
     CountingRandom random;
     slice_repairs::AddSliceLinks(code);
     slice_repairs::SwapSliceImages(code, pictureSpaceCode);
-    slice_repairs::RenameImageMaps(code, random);
+    image_maps::RenameImageMaps(code, random);
     slice_repairs::RepairImageUrls(code);
 }
 

@@ -21,4 +21,13 @@ QString ItemIdInPage(const PageFetcher &fetchPage, const QString &itemUrl);
 // The shop number of a shop page, between "shopId=" and ";"; empty as above.
 QString ShopNumberInPage(const PageFetcher &fetchPage, const QString &shopUrl);
 
+// The item id an item link carries itself: the value of its "id" query parameter (after "?" or "&", the name
+// in any letter case) when that value is all ASCII digits; empty otherwise. skuId=, user_id= and the like are
+// other parameters and never count.
+QString ItemIdInLink(const QString &itemUrl);
+
+// The item id of an item link: the one the link carries, without fetching anything; the item page is fetched
+// (as ItemIdInPage) only when the link carries none.
+QString ItemIdOfLink(const PageFetcher &fetchPage, const QString &itemUrl);
+
 }  // namespace kelvane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <random>
 
 namespace kelvane {
@@ -19,6 +20,19 @@ public:
     ClockRandom();
     void seedFromClock();
     int uniform(int low, int high) override;
+
+private:
+    std::mt19937 m_engine;
+};
+
+// A generator of its own from a given seed, for work on another thread than the UI thread's generator.
+class SeededRandom final : public RandomSource {
+public:
+    explicit SeededRandom(std::uint32_t seed)
+        : m_engine(seed)
+    {
+    }
+    int uniform(int low, int high) override { return std::uniform_int_distribution<int>(low, high)(m_engine); }
 
 private:
     std::mt19937 m_engine;

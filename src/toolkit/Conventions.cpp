@@ -181,12 +181,20 @@ void ShowCaptionFor(QAbstractButton *button, const QString &text, int millisecon
         timer = new QTimer(button);
         timer->setObjectName(QStringLiteral("kelvaneCaptionTimer"));
         timer->setSingleShot(true);
-        QObject::connect(timer, &QTimer::timeout, button, [button] {
-            button->setText(button->property(ownCaptionProperty).toString());
-            button->setProperty(ownCaptionProperty, QVariant());
-        });
+        QObject::connect(timer, &QTimer::timeout, button, [button] { RestoreCaption(button); });
     }
     timer->start(milliseconds);
+}
+
+void RestoreCaption(QAbstractButton *button)
+{
+    const QVariant own = button->property(ownCaptionProperty);
+    if (!own.isValid())
+        return;
+    if (auto *timer = button->findChild<QTimer *>(QStringLiteral("kelvaneCaptionTimer"), Qt::FindDirectChildrenOnly))
+        timer->stop();
+    button->setText(own.toString());
+    button->setProperty(ownCaptionProperty, QVariant());
 }
 
 void OpenAddress(const QString &address)

@@ -32,6 +32,8 @@ void MakeCustomOptionCombo(QComboBox *combo);
 
 // The button shows text for a while (3 seconds unless told), then its own caption again.
 void ShowCaptionFor(QAbstractButton *button, const QString &text, int milliseconds = 3000);
+// Ends what ShowCaptionFor shows at once: the button's own caption again (nothing happens when none is shown).
+void RestoreCaption(QAbstractButton *button);
 
 // Opens an address from the settings in the default browser; an address nobody has set is explained to the
 // user instead of opening nothing.

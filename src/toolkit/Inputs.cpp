@@ -1,5 +1,7 @@
 #include "Inputs.h"
 
+#include "core/WebAddress.h"
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
@@ -11,7 +13,12 @@
 
 namespace kelvane {
 
-QString LinkText(const QWidget *input) { return InputText(input).trimmed(); }
+QString LinkText(const QWidget *input)
+{
+    const QString text = InputText(input);
+    const QString address = FirstWebAddress(text);
+    return address.isEmpty() ? text.trimmed() : address;
+}
 
 QString InputText(const QWidget *input)
 {

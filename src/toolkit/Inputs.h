@@ -14,8 +14,9 @@ QString InputText(const QWidget *input);
 // text-changed handlers run once, on the whole text.
 void SetInputText(QWidget *input, const QString &text);
 
-// The address in a link box, without the blanks a paste often brings around it (a fetch of " https://…"
-// fails).
+// The address in a link box as sellers paste it: the first http(s) address in the box (a phone's share text
+// "【天猫】宝贝标题 https://… 点击链接…" gives its address; see FirstWebAddress), or, when the box holds none, its
+// text without the blanks a paste often brings around it (a fetch of " https://…" fails).
 QString LinkText(const QWidget *input);
 
 // Empties an edit box, code box or editable combo box.

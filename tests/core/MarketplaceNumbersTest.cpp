@@ -1,5 +1,6 @@
-#include "support/TestMain.h"
 #include "core/MarketplaceNumbers.h"
+
+#include "support/TestMain.h"
 
 #include <QTest>
 
@@ -87,6 +88,47 @@ private Q_SLOTS:
         const PageFetcher fetch = [&page](const QString &) { return page; };
         QCOMPARE(ItemIdInPage(fetch, "http://127.0.0.1/item"), itemId);
         QCOMPARE(ShopNumberInPage(fetch, "http://127.0.0.1/shop"), shopNumber);
+    }
+
+    // An item link that carries its id needs no page: only the "id" parameter's digits count.
+    void itemIdOfLink_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("fromLink");
+        QTest::newRow("id after other parameters")
+            << "https://detail.tmall.com/item.htm?spm=a1z10.1&id=612345678901&skuId=4455"
+            << "612345678901";
+        QTest::newRow("id first") << "http://item.taobao.com/item.htm?id=42"
+                                  << "42";
+        QTest::newRow("name in capitals") << "http://item.taobao.com/item.htm?ID=42"
+                                          << "42";
+        QTest::newRow("skuId and user_id are other parameters") << "https://detail.tmall.com/item.htm?skuId=1&user_id=2"
+                                                                << "";
+        QTest::newRow("letters in the id") << "https://detail.tmall.com/item.htm?id=12ab"
+                                           << "";
+        QTest::newRow("empty id") << "https://detail.tmall.com/item.htm?id=&x=1"
+                                  << "";
+        QTest::newRow("no query") << "https://detail.tmall.com/item/612345.htm"
+                                  << "";
+        QTest::newRow("id only in the fragment") << "https://detail.tmall.com/item.htm?a=1#&id=5"
+                                                 << "";
+        QTest::newRow("id before a fragment") << "https://detail.tmall.com/item.htm?id=5#detail"
+                                              << "5";
+    }
+    void itemIdOfLink()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, fromLink);
+        QCOMPARE(ItemIdInLink(link), fromLink);
+
+        QStringList asked;
+        const PageFetcher fetch = [&asked](const QString &url) {
+            asked << url;
+            return QStringLiteral("itemId:\"777\",sellerId");
+        };
+        QCOMPARE(ItemIdOfLink(fetch, link), fromLink.isEmpty() ? QString("777") : fromLink);
+        // The page is fetched only when the link carries no id.
+        QCOMPARE(asked, fromLink.isEmpty() ? QStringList{link} : QStringList{});
     }
 };
 

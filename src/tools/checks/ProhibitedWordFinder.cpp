@@ -1,8 +1,10 @@
 #include "ProhibitedWordFinder.h"
 
 #include "ProhibitedWords.h"
+#include "TextMarks.h"
 #include "platform/RemoteTemplates.h"
 #include "platform/Services.h"
+#include "toolkit/BackgroundRun.h"
 #include "toolkit/Form.h"
 #include "toolkit/Inputs.h"
 
@@ -10,12 +12,17 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextCursor>
 
 namespace kelvane {
 namespace {
 
 const QString prompt = QStringLiteral("输入您要查找的词/文案：");
+
+// What a search found in the text it was given.
+struct Findings {
+    QStringList hits;
+    QList<TextMarks::BlockMarks> marks;
+};
 
 }  // namespace
 
@@ -40,54 +47,64 @@ ProhibitedWordFinder::ProhibitedWordFinder()
     layout->addWidget(m_hitList);
     layout->addLayout(form::row({notes, search}));
 
+    m_run = new BackgroundRun(this, search);
+    // The marks belong to the text they were found in: they go when it changes.
+    m_marks = new TextMarks(this, m_text);
     connect(search, &QPushButton::clicked, this, &ProhibitedWordFinder::search);
-    // The marks belong to the text they were found in.
-    connect(m_text, &QPlainTextEdit::textChanged, this, [this] { m_text->setExtraSelections({}); });
+    connect(m_text, &QPlainTextEdit::textChanged, this, [this] { ++m_textVersion; });
 }
 
 void ProhibitedWordFinder::search()
 {
-    using namespace prohibited_words;
     ClearInput(m_hitList);
-    m_text->setExtraSelections({});
-    const QStringList words =
-        SplitWordList(FetchRemoteTemplate(QStringLiteral("2.2"), QStringLiteral("tm_tb_weijinci.txt")));
-    if (words.isEmpty()) {
-        // Without the list nothing was checked; "no prohibited words" would be a false all-clear.
-        showResult(prompt, Qt::black);
-        Services::messages().show({QStringLiteral("违禁词库获取失败，请检查网络后重试！"), QStringLiteral("提示！"),
-                                   MessageIcon::Exclamation});
-        return;
-    }
+    m_marks->clear();
     const QString text = m_text->toPlainText();
-    const QStringList hits = FindHits(text, words);
+    const quint64 version = m_textVersion;
+    // The list is fetched and the text searched off the window's thread: a slow server or a long text with many
+    // hits never holds the window.
+    m_run->start([this, text, version](RunContext &context) {
+        using namespace prohibited_words;
+        const QStringList words =
+            ListedWords(FetchRemoteTemplate(QStringLiteral("2.2"), QStringLiteral("tm_tb_weijinci.txt")));
+        if (words.isEmpty()) {
+            // Without the list nothing was checked; "no prohibited words" would be a false all-clear.
+            context.post([this] {
+                showResult(prompt, Qt::black);
+                Services::messages().show({QStringLiteral("违禁词库获取失败，请检查网络后重试！"),
+                                           QStringLiteral("提示！"), MessageIcon::Exclamation});
+            });
+            return;
+        }
+        Findings findings;
+        findings.hits = FindHits(text, words);
+        if (!findings.hits.isEmpty()) {
+            QTextCharFormat red;
+            red.setForeground(QColor(255, 0, 0));
+            findings.marks = TextMarks::ForStretches(text, MarkedStretches(text, findings.hits), red);
+        }
+        context.post(
+            [this, findings = std::move(findings), version] { showFindings(findings.hits, findings.marks, version); });
+    });
+}
+
+void ProhibitedWordFinder::showFindings(const QStringList &hits, const QList<TextMarks::BlockMarks> &marks,
+                                        quint64 version)
+{
     if (hits.isEmpty()) {
         showResult(QStringLiteral("您的内容没有违禁词！"), Qt::black);
         return;
     }
-    SetInputText(m_hitList, HitList(hits));
+    SetInputText(m_hitList, prohibited_words::HitList(hits));
     showResult(QStringLiteral("您的内容包含以下%1个违禁词！").arg(hits.size()), QColor(255, 0, 0));
-    markHits(hits);
+    // Text typed during the search has other positions: its marks would fall beside the words.
+    if (version == m_textVersion)
+        m_marks->show(marks);
 }
 
 void ProhibitedWordFinder::showResult(const QString &text, const QColor &colour)
 {
     m_result->setText(text);
     m_result->setStyleSheet(QStringLiteral("color: %1;").arg(colour.name()));
-}
-
-void ProhibitedWordFinder::markHits(const QStringList &hits)
-{
-    QList<QTextEdit::ExtraSelection> marks;
-    for (const auto &[position, length] : prohibited_words::Occurrences(m_text->toPlainText(), hits)) {
-        QTextEdit::ExtraSelection mark;
-        mark.cursor = QTextCursor(m_text->document());
-        mark.cursor.setPosition(int(position));
-        mark.cursor.setPosition(int(position + length), QTextCursor::KeepAnchor);
-        mark.format.setForeground(QColor(255, 0, 0));
-        marks.append(mark);
-    }
-    m_text->setExtraSelections(marks);
 }
 
 }  // namespace kelvane

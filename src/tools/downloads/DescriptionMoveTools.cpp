@@ -1,6 +1,7 @@
 #include "DescriptionMoveTools.h"
 
 #include "MovedCode.h"
+#include "ShortLinks.h"
 #include "core/Settings.h"
 #include "platform/Delivery.h"
 #include "platform/Services.h"
@@ -16,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 
 namespace kelvane {
 namespace {
@@ -27,36 +29,14 @@ FlashingLinkLabel *helpLink(const char *name, const QString &text, const TextSet
     return link;
 }
 
+// The convert button's caption, which shows the progress of a conversion while it runs.
+QString ownConvertCaption() { return QStringLiteral("点击一键搬家转换"); }
+
 QGroupBox *usage(const QStringList &lines)
 {
     QGroupBox *box = form::notes(QStringLiteral("使用说明"), lines);
     box->setObjectName(QStringLiteral("分组框4"));
     return box;
-}
-
-// One address after another through the short-link service; the text as it stands after each replacement.
-struct MoveTally {
-    int failed = 0;
-    QStringList shortLinks;
-};
-
-void shortenAll(const QStringList &addresses, const QString &endpoint, QString &text, MoveTally &tally,
-                RunContext &context, QPlainTextEdit *converted)
-{
-    for (const QString &address : addresses) {
-        if (context.stopRequested())
-            return;
-        const HttpResult answer = Services::http().request(endpoint, "POST", moved_code::ShortLinkRequest(address));
-        const QString shortLink = answer.ok ? moved_code::ShortLinkInAnswer(QString::fromUtf8(answer.body)) : QString();
-        if (shortLink.isEmpty()) {
-            // The picture keeps its own address rather than vanishing from the code.
-            ++tally.failed;
-            continue;
-        }
-        tally.shortLinks.append(shortLink);
-        text.replace(address, shortLink);
-        context.post([converted, text] { converted->setPlainText(text); });
-    }
 }
 
 }  // namespace
@@ -116,7 +96,7 @@ ImageMoveConverter::ImageMoveConverter()
     // Holds the converted code; never shown.
     m_converted = form::codeBox("图片空间代码编辑框2");
     m_converted->hide();
-    auto *convert = form::button("点击一键搬家转换按钮", QStringLiteral("点击一键搬家转换"));
+    m_convert = form::button("点击一键搬家转换按钮", ownConvertCaption());
     auto *clear = form::button("清空多一键换图代按钮", QStringLiteral("清空代码"));
 
     auto *layout = new QVBoxLayout(this);
@@ -126,11 +106,11 @@ ImageMoveConverter::ImageMoveConverter()
     layout->addLayout(
         form::row({usage({QStringLiteral("一个店宝贝搬家到另一个店铺均可使用此功能！")}),
                    helpLink("一键换图超级链接框1", QStringLiteral("查看使用教程"), setting::ImageMoveTutorialUrl),
-                   form::Item::stretch(), convert, clear}));
+                   form::Item::stretch(), m_convert, clear}));
 
     setFirstFocus(m_code);
-    m_run = new BackgroundRun(this, convert);
-    connect(convert, &QPushButton::clicked, this, &ImageMoveConverter::convert);
+    m_run = new BackgroundRun(this, m_convert);
+    connect(m_convert, &QPushButton::clicked, this, &ImageMoveConverter::convert);
     connect(clear, &QPushButton::clicked, this, [this] {
         m_converted->clear();
         ClearInputs({m_code});
@@ -153,26 +133,49 @@ void ImageMoveConverter::convert()
         service.endsWith(u'/') ? service + QStringLiteral("create.php") : service + QStringLiteral("/create.php");
     m_converted->setPlainText(code);
     QPlainTextEdit *converted = m_converted;
+    QPushButton *button = m_convert;
     m_run->start([=](RunContext &context) {
-        QString text = code;
-        MoveTally tally;
-        const QStringList sources = moved_code::PictureSources(text);
-        shortenAll(sources, endpoint, text, tally, context, converted);
-        const QStringList backgrounds = moved_code::BackgroundAddresses(text);
-        shortenAll(backgrounds, endpoint, text, tally, context, converted);
-        if (context.stopRequested())
-            return;
-        if (sources.isEmpty() && backgrounds.isEmpty()) {
+        // Sources first, then backgrounds, each address asked for once however often the code holds it.
+        QStringList addresses;
+        QSet<QString> seen;
+        for (const QString &address : moved_code::PictureSources(code) + moved_code::BackgroundAddresses(code)) {
+            if (!seen.contains(address)) {
+                seen.insert(address);
+                addresses.append(address);
+            }
+        }
+        if (addresses.isEmpty()) {
             context.post([] {
                 Services::messages().show(
                     {QStringLiteral("没有找到可转换的图片地址！"), QStringLiteral("提示！"), MessageIcon::Exclamation});
             });
             return;
         }
-        for (const QString &shortLink : tally.shortLinks)
-            text = moved_code::WithoutWwwLabel(text, shortLink);
-        const int failed = tally.failed;
-        context.post([converted, text, failed] {
+        const QStringList links = short_links::Shorten(addresses, endpoint, [&context, button](int number, int count) {
+            context.post([button, number, count] {
+                button->setText(QStringLiteral("正在转换第%1张，共%2张…").arg(number).arg(count));
+            });
+        });
+        if (context.stopRequested())
+            return;
+
+        // Replaced in the order of the addresses, as one request after the other would have done.
+        QString text = code;
+        int failed = 0;
+        for (qsizetype i = 0; i < addresses.size(); ++i) {
+            if (links.at(i).isEmpty()) {
+                // The picture keeps its own address rather than vanishing from the code.
+                ++failed;
+                continue;
+            }
+            text.replace(addresses.at(i), links.at(i));
+        }
+        for (const QString &shortLink : links) {
+            if (!shortLink.isEmpty())
+                text = moved_code::WithoutWwwLabel(text, shortLink);
+        }
+        context.post([converted, button, text, failed] {
+            button->setText(ownConvertCaption());
             converted->setPlainText(text);
             if (failed == 0) {
                 DeliverCode(text, {QStringLiteral("搬家转换并复制成功！")});

@@ -3,6 +3,7 @@
 #include "toolkit/ToolWindow.h"
 
 class QPlainTextEdit;
+class QPushButton;
 class QRadioButton;
 
 namespace kelvane {
@@ -38,6 +39,7 @@ private:
 
     QPlainTextEdit *m_code;
     QPlainTextEdit *m_converted;
+    QPushButton *m_convert;
     BackgroundRun *m_run;
 };
 

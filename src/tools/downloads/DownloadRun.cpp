@@ -1,17 +1,55 @@
 #include "DownloadRun.h"
 
 #include "DownloadProgress.h"
+#include "core/FetchedBodies.h"
 #include "core/FolderFiles.h"
 #include "core/TextCodec.h"
 #include "platform/BodyCaps.h"
+#include "platform/Http.h"
 #include "platform/Services.h"
 #include "toolkit/BackgroundRun.h"
 
 #include <QDir>
 #include <QLineEdit>
 #include <QSaveFile>
+#include <algorithm>
 
 namespace kelvane::downloads {
+namespace {
+
+// Passes a streamed body on to the file and keeps its first kilobyte and its length, so that the body can be
+// judged once it has arrived without being held in memory.
+class WatchedSink final : public QIODevice {
+public:
+    explicit WatchedSink(QIODevice &target)
+        : m_target(target)
+    {
+        open(QIODevice::WriteOnly);
+    }
+
+    qint64 written() const { return m_written; }
+    const QByteArray &head() const { return m_head; }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        if (m_head.size() < headSize)
+            m_head.append(data, std::min<qint64>(size, headSize - m_head.size()));
+        const qint64 passed = m_target.write(data, size);
+        if (passed > 0)
+            m_written += passed;
+        return passed;
+    }
+
+private:
+    static constexpr qint64 headSize = 1024;
+    QIODevice &m_target;
+    QByteArray m_head;
+    qint64 m_written = 0;
+};
+
+}  // namespace
 
 QString NothingSavedText() { return QStringLiteral("图片下载失败，请检查网络和保存目录！"); }
 
@@ -63,11 +101,19 @@ bool DownloadRun::saveStreamed(const QString &address, const QString &fileName)
     const std::optional<QString> target = folder();
     const QString path = target ? PathInsideFolder(*target, fileName) : QString();
     bool saved = false;
-    if (!path.isEmpty()) {
-        QSaveFile file(path);
+    QSaveFile file(path);
+    if (!path.isEmpty() && file.open(QIODevice::WriteOnly)) {
+        WatchedSink sink(file);
+        HttpCall call;
+        call.url = address;
+        call.sink = &sink;
+        const HttpResult answer = Services::http().fetch(call);
+        // A server that cannot give the file often answers with a page (an error, a login wall) or with nothing,
+        // and status 200: neither may take the place of a file the user has.
+        const bool isTheFile =
+            answer.ok && sink.written() > 0 && !IsPageContentType(answer.contentType) && !LooksLikePage(sink.head());
         // Only the final rename waits for the window; the download itself stops when the window goes.
-        saved = file.open(QIODevice::WriteOnly) && Services::http().download(address, file) &&
-                m_context.guarded([&] { return file.commit(); });
+        saved = isTheFile && m_context.guarded([&] { return file.commit(); });
     }
     ++(saved ? m_tally.saved : m_tally.failed);
     showCount();

@@ -57,8 +57,9 @@ public:
     // name that would lead out of the folder is skipped. Either counts as failed. True when saved.
     bool savePicture(const QString &address, const QString &fileName);
     // For bodies too big to hold (videos): written as they arrive into a temporary file in the folder, which
-    // takes the name only once the whole body is there; a failed or stopped download leaves nothing behind.
-    // Counted like a picture.
+    // takes the name only once the whole body is there and is neither empty nor a page (by its Content-Type,
+    // text/… or html, or by its first bytes); a failed, refused or stopped download leaves nothing behind and an
+    // earlier file of that name as it was. Counted like a picture.
     bool saveStreamed(const QString &address, const QString &fileName);
 
     // Saves the pictures one after another; after each, afterEach(number from 1, count) runs on this thread

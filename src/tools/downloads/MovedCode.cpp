@@ -1,6 +1,7 @@
 #include "MovedCode.h"
 
 #include "core/TextSearch.h"
+#include "core/WebAddress.h"
 
 #include <QDir>
 #include <QUrl>
@@ -64,8 +65,10 @@ QByteArray ShortLinkRequest(const QString &address)
 
 QString ShortLinkInAnswer(const QString &answer)
 {
-    return TextBetween(QString(answer).remove(QLatin1Char('\\')), QStringLiteral("\"tinyurl\":\""),
-                       QStringLiteral("\",\"status\""));
+    const QString link = TextBetween(QString(answer).remove(QLatin1Char('\\')), QStringLiteral("\"tinyurl\":\""),
+                                     QStringLiteral("\",\"status\""));
+    // The link goes into src="…" and url(…): anything but one plain address would break the code around it.
+    return IsWebAddress(link) ? link : QString();
 }
 
 QString WithoutWwwLabel(const QString &text, const QString &shortLink)

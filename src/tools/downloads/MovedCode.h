@@ -21,7 +21,8 @@ QStringList BackgroundAddresses(const QString &text);
 
 // The body that asks the short-link service for a short link; the address travels form-encoded.
 QByteArray ShortLinkRequest(const QString &address);
-// The short link of the service's answer, empty when it holds none.
+// The short link of the service's answer, empty when it holds none or holds something that is not one http(s)
+// address without blanks, quotes or angle brackets (an error text, a page, markup).
 QString ShortLinkInAnswer(const QString &answer);
 // The text with the short link's leading "www." label dropped wherever it stands.
 QString WithoutWwwLabel(const QString &text, const QString &shortLink);

@@ -7,6 +7,7 @@
 #include "platform/Services.h"
 #include "toolkit/BackgroundRun.h"
 #include "toolkit/Form.h"
+#include "toolkit/Inputs.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -49,7 +50,7 @@ void ShopBackgroundExtractor::extract()
         return;
     setWindowTitle(QStringLiteral("正在检测中。。。"));
     m_sheets->clear();
-    const QString address = m_address->text();
+    const QString address = LinkText(m_address);
     const QString imageCdn = ProgramSettings().text(setting::ImageCdnDomain);
     QWidget *window = this;
     QLineEdit *sheetsBox = m_sheets;

@@ -6,6 +6,7 @@
 #include "platform/Services.h"
 #include "toolkit/Conventions.h"
 #include "toolkit/Form.h"
+#include "toolkit/Inputs.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -53,24 +54,23 @@ ShopCssFetchTool::ShopCssFetchTool()
 
 void ShopCssFetchTool::fetch()
 {
-    const QString address = m_address->text();
+    const QString address = LinkText(m_address);
     auto refuse = [this](const Message &message) { showFailure({message, m_address->objectName()}); };
     if (address.isEmpty())
         return refuse({QStringLiteral("请输入店铺地址")});
     const QString page = Services::http().getPage(address);
+    // What the window shows belongs to one shop: a failed fetch leaves none of the previous shop's findings.
+    clearResults();
     if (page.isEmpty())
         return refuse({QStringLiteral("请检查是否输入正确")});
 
     const shop_pages::ShopHosts hosts{ProgramSettings().text(setting::DecorationCdnHost),
                                       ProgramSettings().text(setting::TmallDomain)};
-    m_design->show();
-    m_designCaption->setText(QStringLiteral("店铺设计："));
     m_edition->setText(shop_pages::Edition(page, hosts));
     m_design->setText(shop_pages::DesignName(page));
 
     const QString css = Services::http().getPage(shop_pages::StyleSheetAddress(page, hosts.decorationCdn));
     if (css.isEmpty()) {
-        m_css->clear();
         return refuse(
             {QStringLiteral("获取CSS代码失败，请检查店铺地址！"), QStringLiteral("提示！"), MessageIcon::Exclamation});
     }
@@ -88,6 +88,15 @@ void ShopCssFetchTool::fetch()
     const QString stripped = shop_pages::StrippedCss(css);
     m_css->setPlainText(stripped);
     DeliverCode(stripped, {QStringLiteral("复制CSS代码成功")});
+}
+
+void ShopCssFetchTool::clearResults()
+{
+    m_edition->clear();
+    m_designCaption->setText(QStringLiteral("店铺设计："));
+    m_design->clear();
+    m_design->show();
+    m_css->clear();
 }
 
 }  // namespace kelvane

@@ -17,6 +17,8 @@ public:
 
 private:
     void fetch();
+    // The edition, design and CSS of the shop shown last, gone.
+    void clearResults();
 
     QLineEdit *m_address;
     QPlainTextEdit *m_css;

@@ -7,6 +7,7 @@
 #include "toolkit/BackgroundRun.h"
 #include "toolkit/Conventions.h"
 #include "toolkit/Form.h"
+#include "toolkit/Inputs.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -37,7 +38,7 @@ VideoDownloader::VideoDownloader()
 void VideoDownloader::download()
 {
     m_download->setText(QStringLiteral("正在下载中..."));
-    const QString address = video_address::WithScheme(m_address->text());
+    const QString address = video_address::WithScheme(LinkText(m_address));
     if (address != m_address->text())
         m_address->setText(address);
     if (!address.contains(ProgramSettings().text(setting::VideoCloudHost))) {

@@ -1,11 +1,14 @@
 #include "AnchorIdTool.h"
 
 #include "AnchorModules.h"
+#include "UnknownLink.h"
 #include "core/Settings.h"
 #include "core/TextCodec.h"
+#include "core/WebAddress.h"
 #include "platform/Services.h"
 #include "toolkit/BackgroundRun.h"
 #include "toolkit/Form.h"
+#include "toolkit/Inputs.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -48,9 +51,13 @@ AnchorIdTool::AnchorIdTool()
 
 void AnchorIdTool::extract()
 {
+    const QString address = LinkText(m_address);
+    if (!IsWebAddress(address)) {
+        showFailure(links::UnknownLink("编辑框_网址"));
+        return;
+    }
     m_status->setText(QStringLiteral("正在提取中..."));
     m_modules->clear();
-    const QString address = m_address->text();
     QTreeWidget *modules = m_modules;
     QLabel *status = m_status;
     m_run->start([=](RunContext &context) {

@@ -1,5 +1,6 @@
 #include "CouponLinks.h"
 
+#include "UnknownLink.h"
 #include "core/TextSearch.h"
 
 namespace kelvane::coupon_links {
@@ -14,9 +15,7 @@ Generation ConvertCouponLink(const QString &link, const QString &couponHost, con
          {"/coupon/unify_apply.htm?", "/coupon/unify_apply_result.htm?", "/coupon/unify_apply_result_tmall.htm?"})
         converted = ReplaceAll(converted, couponHost + QLatin1String(path), mobile);
     if (couponHost.isEmpty() || converted == link)
-        return FailedCheck{{QStringLiteral("没有找到可转换的PC端优惠劵链接，请检查链接！"), QStringLiteral("提示！"),
-                            MessageIcon::Exclamation},
-                           LinkBox};
+        return links::UnknownLink(LinkBox);
     return converted;
 }
 

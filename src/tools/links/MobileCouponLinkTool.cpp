@@ -4,6 +4,7 @@
 #include "core/Settings.h"
 #include "toolkit/Conventions.h"
 #include "toolkit/Form.h"
+#include "toolkit/Inputs.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -30,7 +31,7 @@ MobileCouponLinkTool::MobileCouponLinkTool()
 void MobileCouponLinkTool::convert()
 {
     const Generation link =
-        coupon_links::ConvertCouponLink(m_link->text(), ProgramSettings().text(setting::CouponServiceHost),
+        coupon_links::ConvertCouponLink(LinkText(m_link), ProgramSettings().text(setting::CouponServiceHost),
                                         ProgramSettings().text(setting::MobileShopHost));
     if (link.succeeded())
         m_link->setText(link.code());

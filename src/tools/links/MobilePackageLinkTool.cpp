@@ -4,6 +4,7 @@
 #include "platform/Services.h"
 #include "toolkit/Conventions.h"
 #include "toolkit/Form.h"
+#include "toolkit/Inputs.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -82,15 +83,14 @@ void MobilePackageLinkTool::convert()
 {
     const package_links::PackagePages pages{[](const QString &url) { return Services::http().getText(url); },
                                             [](const QString &url) { return Services::http().getPage(url); }};
-    const std::optional<Generation> link =
-        package_links::ConvertPackageLink(m_link->text(), chosenForm(), m_hosts, pages);
-    if (!link)
-        return;
-    if (!link->succeeded()) {
-        showFailure(link->failure());
+    const Generation link = package_links::ConvertPackageLink(LinkText(m_link), chosenForm(), m_hosts, pages);
+    if (!link.succeeded()) {
+        // A "转换成功！" still showing belongs to the attempt before: it must not stand beside this refusal.
+        RestoreCaption(m_convert);
+        showFailure(link.failure());
         return;
     }
-    Services::clipboard().setText(link->code());
+    Services::clipboard().setText(link.code());
     ShowCaptionFor(m_convert, QStringLiteral("转换成功！"));
 }
 

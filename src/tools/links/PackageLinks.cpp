@@ -1,6 +1,7 @@
 #include "PackageLinks.h"
 
-#include "core/TextSearch.h"
+#include "UnknownLink.h"
+#include "core/MarketplaceNumbers.h"
 
 namespace kelvane::package_links {
 namespace {
@@ -23,18 +24,18 @@ struct PackageMarkers {
 Generation buildFromPage(const QString &page, PackageForm form, const PackageMarkers &markers, const QString &h5)
 {
     const QString base = QStringLiteral("http://") + h5;
-    const QString sellerId = TextBetween(page, markers.sellerBefore, markers.sellerAfter);
+    const QString sellerId = NumberBetween(page, markers.sellerBefore, markers.sellerAfter);
     if (sellerId.isEmpty())
         return packageInfoMissing();
     if (form == PackageForm::List)
         return QString(base + QStringLiteral("/weapp/view_page.htm?page=shop/combolist&userId=") + sellerId);
-    const QString itemId = TextBetween(page, markers.itemBefore, markers.itemAfter);
+    const QString itemId = NumberBetween(page, markers.itemBefore, markers.itemAfter);
     if (itemId.isEmpty())
         return packageInfoMissing();
     if (form == PackageForm::Combination)
         return QString(base + QStringLiteral("/detailplugin/mix.html?&sellerId=") + sellerId +
                        QStringLiteral("&itemId=") + itemId);
-    const QString comboId = TextBetween(page, markers.comboBefore, markers.comboAfter);
+    const QString comboId = NumberBetween(page, markers.comboBefore, markers.comboAfter);
     if (comboId.isEmpty())
         return packageInfoMissing();
     return QString(base + QStringLiteral("/detailplugin/mix.html?comboId=") + comboId + QStringLiteral("&sellerId=") +
@@ -57,24 +58,29 @@ FormChoice ChoiceForLink(const QString &link, const PackageHosts &hosts, FormCho
     return current;
 }
 
-std::optional<Generation> ConvertPackageLink(const QString &link, std::optional<PackageForm> form,
-                                             const PackageHosts &hosts, const PackagePages &pages)
+Generation ConvertPackageLink(const QString &link, std::optional<PackageForm> form, const PackageHosts &hosts,
+                              const PackagePages &pages)
 {
     if (link.isEmpty())
         return FailedCheck{{QStringLiteral("请输入PC套餐链接")}, LinkBox};
+    const bool tmallPackage = !hosts.tmallPackage.isEmpty() && link.contains(hosts.tmallPackage);
+    const bool packageSite = !hosts.packageSite.isEmpty() && link.contains(hosts.packageSite);
+    // A link of no known kind is told first: choosing a form would not make it convertible.
+    if (!tmallPackage && !packageSite && !link.contains(mealDetail))
+        return links::UnknownLink(LinkBox);
     if (!form)
         return FailedCheck{{QStringLiteral("亲，您还没选择套餐类型呢")}, {}};
 
-    if (!hosts.tmallPackage.isEmpty() && link.contains(hosts.tmallPackage) && *form != PackageForm::Single) {
+    if (tmallPackage && *form != PackageForm::Single) {
         const QString page = pages.requestText(link);
         const QString base = QStringLiteral("http://") + hosts.mobileH5;
         if (*form == PackageForm::List) {
-            const QString userId = TextBetween(page, QStringLiteral("userid="), QStringLiteral(";\">"));
+            const QString userId = NumberBetween(page, QStringLiteral("userid="), QStringLiteral(";\">"));
             if (userId.isEmpty())
                 return packageInfoMissing();
             return QString(base + QStringLiteral("/weapp/view_page.htm?page=shop/combolist&userId=") + userId);
         }
-        const QString itemId = TextBetween(page, QStringLiteral("itemid:\""), QStringLiteral("\",sellerid:"));
+        const QString itemId = NumberBetween(page, QStringLiteral("itemid:\""), QStringLiteral("\",sellerid:"));
         if (itemId.isEmpty())
             return packageInfoMissing();
         return QString(base + QStringLiteral("/detailplugin/mix.html?itemId=") + itemId +
@@ -91,14 +97,14 @@ std::optional<Generation> ConvertPackageLink(const QString &link, std::optional<
         };
         return buildFromPage(pages.requestText(link), *form, markers, hosts.mobileH5);
     }
-    if (!hosts.packageSite.isEmpty() && link.contains(hosts.packageSite)) {
+    if (packageSite) {
         const PackageMarkers markers{
             QStringLiteral("seller_id="), QStringLiteral("\" frameborder="), QStringLiteral("itemId:\""),
             QStringLiteral("\",pageId"),  QStringLiteral("meal_id="),        QStringLiteral("&seller_id="),
         };
         return buildFromPage(pages.plainGet(link), *form, markers, hosts.mobileH5);
     }
-    return std::nullopt;
+    return links::UnknownLink(LinkBox);
 }
 
 }  // namespace kelvane::package_links

@@ -36,8 +36,9 @@ struct PackagePages {
     PageFetcher plainGet;
 };
 
-// The mobile link of the package, the first check that failed, or nothing for a link of no known kind.
-std::optional<Generation> ConvertPackageLink(const QString &link, std::optional<PackageForm> form,
-                                             const PackageHosts &hosts, const PackagePages &pages);
+// The mobile link of the package, or the first check that failed: an empty link, no form chosen, a link of no
+// known kind, a page without the ids (each id all digits, as NumberBetween reads it).
+Generation ConvertPackageLink(const QString &link, std::optional<PackageForm> form, const PackageHosts &hosts,
+                              const PackagePages &pages);
 
 }  // namespace kelvane::package_links

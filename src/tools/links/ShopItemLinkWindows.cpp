@@ -3,6 +3,7 @@
 #include "core/Settings.h"
 #include "platform/MarketplacePages.h"
 #include "toolkit/Form.h"
+#include "toolkit/Inputs.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -36,10 +37,9 @@ FavoriteLinkTool::FavoriteLinkTool()
     layout->addLayout(form::row({form::Item::stretch(), extract}));
 
     connect(extract, &QPushButton::clicked, this, [this] {
-        const std::optional<LinkResult> result =
-            shop_item_links::FavoriteLink(m_link->text(), marketHosts(), m_templates, MarketplacePageFetcher());
-        if (result)
-            present(result->generation, result->success);
+        const LinkResult result =
+            shop_item_links::FavoriteLink(LinkText(m_link), marketHosts(), m_templates, MarketplacePageFetcher());
+        present(result.generation, result.success);
     });
 }
 
@@ -56,10 +56,9 @@ QrLinkTool::QrLinkTool()
                                  form::label(QStringLiteral("PX（29-300）")), form::Item::stretch(), extract}));
 
     connect(extract, &QPushButton::clicked, this, [this] {
-        const std::optional<LinkResult> result = shop_item_links::QrLink(m_link->text(), m_size->text(), marketHosts(),
-                                                                         m_templates, MarketplacePageFetcher());
-        if (result)
-            present(result->generation, result->success);
+        const LinkResult result = shop_item_links::QrLink(LinkText(m_link), m_size->text(), marketHosts(), m_templates,
+                                                          MarketplacePageFetcher());
+        present(result.generation, result.success);
     });
 }
 

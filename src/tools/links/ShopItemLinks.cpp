@@ -1,5 +1,6 @@
 #include "ShopItemLinks.h"
 
+#include "UnknownLink.h"
 #include "core/MarketplaceNumbers.h"
 #include "core/Numbers.h"
 #include "core/TextSearch.h"
@@ -62,14 +63,14 @@ FavoriteTemplates FavoriteTemplatesFor(const QString &favoritesHost)
                                          "Rw5kPq8ZbT2m"))};
 }
 
-std::optional<LinkResult> FavoriteLink(const QString &link, const MarketHosts &hosts,
-                                       const FavoriteTemplates &templates, const PageFetcher &fetchPage)
+LinkResult FavoriteLink(const QString &link, const MarketHosts &hosts, const FavoriteTemplates &templates,
+                        const PageFetcher &fetchPage)
 {
     if (link.isEmpty())
         return LinkResult{emptyLink(), {}};
     const LinkKind kind = ClassifyLink(link, hosts);
     if (kind == LinkKind::None)
-        return std::nullopt;
+        return LinkResult{links::UnknownLink(LinkBox), {}};
     const QString id = IdInPage(fetchPage(link), kind);
     if (id.isEmpty())
         return LinkResult{idMissing(), {}};
@@ -92,21 +93,20 @@ QrTemplates QrTemplatesFor(const QString &qrHost)
             TemplateField(base + QStringLiteral("/img?v=1&type=bs&shop_id=天猫店铺ID"))};
 }
 
-std::optional<LinkResult> QrLink(const QString &link, const QString &sizeText, const MarketHosts &hosts,
-                                 const QrTemplates &templates, const PageFetcher &fetchPage)
+LinkResult QrLink(const QString &link, const QString &sizeText, const MarketHosts &hosts, const QrTemplates &templates,
+                  const PageFetcher &fetchPage)
 {
     if (link.isEmpty())
         return LinkResult{emptyLink(), {}};
-    const QString page = fetchPage(link);
     const LinkKind kind = ClassifyLink(link, hosts);
     if (kind == LinkKind::None)
-        return std::nullopt;
+        return LinkResult{links::UnknownLink(LinkBox), {}};
     if (isItem(kind)) {
         const double size = ToNumber(sizeText);
         if (size < 29 - 1e-7 || size > 300 + 1e-7)
             return LinkResult{FailedCheck{{QStringLiteral("二维码大小为29~300之间")}, QrSizeBox}, {}};
     }
-    const QString id = IdInPage(page, kind);
+    const QString id = IdInPage(fetchPage(link), kind);
     if (id.isEmpty())
         return LinkResult{idMissing(), {}};
 

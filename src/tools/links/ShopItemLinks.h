@@ -40,9 +40,9 @@ struct FavoriteTemplates {
 };
 FavoriteTemplates FavoriteTemplatesFor(const QString &favoritesHost);
 
-// The add-to-favourites link of the shop or item, or nothing for an address of no marketplace.
-std::optional<LinkResult> FavoriteLink(const QString &link, const MarketHosts &hosts,
-                                       const FavoriteTemplates &templates, const PageFetcher &fetchPage);
+// The add-to-favourites link of the shop or item; an address of no marketplace is refused.
+LinkResult FavoriteLink(const QString &link, const MarketHosts &hosts, const FavoriteTemplates &templates,
+                        const PageFetcher &fetchPage);
 
 struct QrTemplates {
     TemplateField taobaoItem;
@@ -52,9 +52,9 @@ struct QrTemplates {
 };
 QrTemplates QrTemplatesFor(const QString &qrHost);
 
-// The QR-code picture address of the shop or item (items at the size as typed, 29 to 300 pixels), or nothing
-// for an address of no marketplace. The page is read first, whatever the address.
-std::optional<LinkResult> QrLink(const QString &link, const QString &sizeText, const MarketHosts &hosts,
-                                 const QrTemplates &templates, const PageFetcher &fetchPage);
+// The QR-code picture address of the shop or item (items at the size as typed, 29 to 300 pixels); an address
+// of no marketplace is refused before anything is fetched.
+LinkResult QrLink(const QString &link, const QString &sizeText, const MarketHosts &hosts, const QrTemplates &templates,
+                  const PageFetcher &fetchPage);
 
 }  // namespace kelvane::shop_item_links

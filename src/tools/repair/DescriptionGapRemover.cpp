@@ -2,9 +2,10 @@
 
 #include "GapRepairs.h"
 #include "core/Settings.h"
-#include "toolkit/SuccessMessages.h"
+#include "toolkit/CodeRewrite.h"
 #include "toolkit/Form.h"
 #include "toolkit/Inputs.h"
+#include "toolkit/SuccessMessages.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -29,15 +30,20 @@ DescriptionGapRemover::DescriptionGapRemover()
     layout->addWidget(m_content, 1);
     layout->addLayout(form::row({form::Item::stretch(), run, clear}));
 
+    m_rewrite = new CodeRewriteRun(
+        this, run, m_content, [this](const Generation &result, const Message &success) { present(result, success); });
     connect(run, &QPushButton::clicked, this, &DescriptionGapRemover::run);
     connect(clear, &QPushButton::clicked, this, [this] { ClearInputs({m_height, m_content}); });
 }
 
 void DescriptionGapRemover::run()
 {
-    const QString rewritten = gap_repairs::ParagraphsToDivisions(m_content->toPlainText());
-    SetInputText(m_content, rewritten);
-    present(gap_repairs::WrapDescription(m_template, m_height->text(), rewritten), success::CodeGeneratedPasteIntoShop);
+    m_rewrite->start({m_content},
+                     [descriptionTemplate = m_template, height = m_height->text()](const QStringList &codes) {
+                         const QString rewritten = gap_repairs::ParagraphsToDivisions(codes.at(0));
+                         return Rewrite{rewritten, gap_repairs::WrapDescription(descriptionTemplate, height, rewritten),
+                                        success::CodeGeneratedPasteIntoShop};
+                     });
 }
 
 }  // namespace kelvane

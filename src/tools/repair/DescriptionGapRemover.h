@@ -7,6 +7,8 @@ class QPlainTextEdit;
 
 namespace kelvane {
 
+class CodeRewriteRun;
+
 // Wraps an item description into a block of fixed width and height with its paragraphs turned into
 // divisions, so that the description shows no gaps between its parts.
 class DescriptionGapRemover final : public ToolWindow {
@@ -18,6 +20,7 @@ public:
 private:
     void run();
 
+    CodeRewriteRun *m_rewrite;
     QLineEdit *m_height;
     QPlainTextEdit *m_content;
     QString m_template;

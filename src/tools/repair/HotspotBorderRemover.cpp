@@ -1,6 +1,7 @@
 #include "HotspotBorderRemover.h"
 
 #include "GapRepairs.h"
+#include "toolkit/CodeRewrite.h"
 #include "toolkit/Form.h"
 #include "toolkit/Inputs.h"
 
@@ -26,6 +27,8 @@ HotspotBorderRemover::HotspotBorderRemover()
     layout->addWidget(m_content, 1);
     layout->addLayout(form::row({notes, form::column({run, clear})}));
 
+    m_rewrite = new CodeRewriteRun(
+        this, run, m_content, [this](const Generation &result, const Message &success) { present(result, success); });
     connect(run, &QPushButton::clicked, this, &HotspotBorderRemover::run);
     connect(clear, &QPushButton::clicked, this, [this] { ClearInputs({m_content}); });
     setFirstFocus(m_content);
@@ -33,10 +36,9 @@ HotspotBorderRemover::HotspotBorderRemover()
 
 void HotspotBorderRemover::run()
 {
-    const Generation repaired = gap_repairs::RemoveHotspotBorders(m_content->toPlainText());
-    if (repaired.succeeded())
-        SetInputText(m_content, repaired.code());
-    present(repaired, gap_repairs::HotspotBordersRemoved);
+    m_rewrite->start({m_content}, [](const QStringList &codes) {
+        return RewriteInBox(gap_repairs::RemoveHotspotBorders(codes.at(0)), gap_repairs::HotspotBordersRemoved);
+    });
 }
 
 }  // namespace kelvane

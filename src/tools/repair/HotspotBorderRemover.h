@@ -6,6 +6,8 @@ class QPlainTextEdit;
 
 namespace kelvane {
 
+class CodeRewriteRun;
+
 // Gives every image-map hotspot a style that suppresses the focus outline the browser draws on click.
 class HotspotBorderRemover final : public ToolWindow {
     Q_OBJECT
@@ -16,6 +18,7 @@ public:
 private:
     void run();
 
+    CodeRewriteRun *m_rewrite;
     QPlainTextEdit *m_content;
 };
 

@@ -1,6 +1,7 @@
 #include "ImageUrlRepairTool.h"
 
 #include "SliceRepairs.h"
+#include "toolkit/CodeRewrite.h"
 #include "toolkit/Conventions.h"
 #include "toolkit/Form.h"
 #include "toolkit/Inputs.h"
@@ -26,6 +27,8 @@ ImageUrlRepairTool::ImageUrlRepairTool()
     layout->addLayout(form::row({notes, form::column({run, clear})}));
     m_hint = AttachHintLabel(m_code, "代码内容放这里透明标签", QStringLiteral("请输入代码内容"), true);
 
+    m_rewrite = new CodeRewriteRun(
+        this, run, m_code, [this](const Generation &result, const Message &success) { present(result, success); });
     connect(run, &QPushButton::clicked, this, &ImageUrlRepairTool::run);
     connect(clear, &QPushButton::clicked, this, [this] {
         ClearInputs({m_code});
@@ -36,10 +39,9 @@ ImageUrlRepairTool::ImageUrlRepairTool()
 
 void ImageUrlRepairTool::run()
 {
-    const Generation repaired = slice_repairs::RepairImageUrls(m_code->toPlainText());
-    if (repaired.succeeded())
-        SetInputText(m_code, repaired.code());
-    present(repaired, slice_repairs::ImageUrlsRepaired);
+    m_rewrite->start({m_code}, [](const QStringList &codes) {
+        return RewriteInBox(slice_repairs::RepairImageUrls(codes.at(0)), slice_repairs::ImageUrlsRepaired);
+    });
 }
 
 }  // namespace kelvane

@@ -7,6 +7,8 @@ class QPlainTextEdit;
 
 namespace kelvane {
 
+class CodeRewriteRun;
+
 // Repairs picture addresses so that desktop HTML editors show the pictures.
 class ImageUrlRepairTool final : public ToolWindow {
     Q_OBJECT
@@ -17,6 +19,7 @@ public:
 private:
     void run();
 
+    CodeRewriteRun *m_rewrite;
     QPlainTextEdit *m_code;
     QLabel *m_hint;
 };

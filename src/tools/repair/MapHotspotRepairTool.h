@@ -6,6 +6,8 @@ class QPlainTextEdit;
 
 namespace kelvane {
 
+class CodeRewriteRun;
+
 // Renames the image maps of pasted code so that maps of several modules on one page no longer clash.
 class MapHotspotRepairTool final : public ToolWindow {
     Q_OBJECT
@@ -16,6 +18,7 @@ public:
 private:
     void run();
 
+    CodeRewriteRun *m_rewrite;
     QPlainTextEdit *m_code;
 };
 

@@ -1,6 +1,7 @@
 #include "SliceGapRemover.h"
 
 #include "GapRepairs.h"
+#include "toolkit/CodeRewrite.h"
 #include "toolkit/Form.h"
 #include "toolkit/Inputs.h"
 
@@ -25,6 +26,8 @@ SliceGapRemover::SliceGapRemover()
     layout->addWidget(m_content, 1);
     layout->addLayout(form::row({notes, form::column({run, clear})}));
 
+    m_rewrite = new CodeRewriteRun(
+        this, run, m_content, [this](const Generation &result, const Message &success) { present(result, success); });
     connect(run, &QPushButton::clicked, this, &SliceGapRemover::run);
     connect(clear, &QPushButton::clicked, this, [this] { ClearInputs({m_content}); });
     setFirstFocus(m_content);
@@ -32,10 +35,9 @@ SliceGapRemover::SliceGapRemover()
 
 void SliceGapRemover::run()
 {
-    const Generation repaired = gap_repairs::RemoveSliceGaps(m_content->toPlainText());
-    if (repaired.succeeded())
-        SetInputText(m_content, repaired.code());
-    present(repaired, gap_repairs::SliceGapsRemoved);
+    m_rewrite->start({m_content}, [](const QStringList &codes) {
+        return RewriteInBox(gap_repairs::RemoveSliceGaps(codes.at(0)), gap_repairs::SliceGapsRemoved);
+    });
 }
 
 }  // namespace kelvane

@@ -6,6 +6,8 @@ class QPlainTextEdit;
 
 namespace kelvane {
 
+class CodeRewriteRun;
+
 // Rewrites sliced-image code so that the slices meet without white gaps or misalignment.
 class SliceGapRemover final : public ToolWindow {
     Q_OBJECT
@@ -16,6 +18,7 @@ public:
 private:
     void run();
 
+    CodeRewriteRun *m_rewrite;
     QPlainTextEdit *m_content;
 };
 

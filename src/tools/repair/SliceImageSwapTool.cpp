@@ -2,6 +2,7 @@
 
 #include "SliceRepairs.h"
 #include "core/Settings.h"
+#include "toolkit/CodeRewrite.h"
 #include "toolkit/FlashingLinkLabel.h"
 #include "toolkit/Form.h"
 #include "toolkit/Inputs.h"
@@ -33,6 +34,9 @@ SliceImageSwapTool::SliceImageSwapTool()
     layout->addWidget(m_pictureSpaceCode, 1);
     layout->addLayout(form::row({notes, form::column({run, clear, help})}));
 
+    m_rewrite =
+        new CodeRewriteRun(this, run, m_pictureSpaceCode,
+                           [this](const Generation &result, const Message &success) { present(result, success); });
     connect(run, &QPushButton::clicked, this, &SliceImageSwapTool::run);
     connect(clear, &QPushButton::clicked, this, [this] { ClearInputs({m_sliceCode, m_pictureSpaceCode}); });
     setFirstFocus(m_sliceCode);
@@ -40,11 +44,10 @@ SliceImageSwapTool::SliceImageSwapTool()
 
 void SliceImageSwapTool::run()
 {
-    const slice_repairs::Swap swap =
-        slice_repairs::SwapSliceImages(m_sliceCode->toPlainText(), m_pictureSpaceCode->toPlainText());
-    if (swap.result.succeeded())
-        SetInputText(m_pictureSpaceCode, swap.result.code());
-    present(swap.result, swap.message);
+    m_rewrite->start({m_sliceCode, m_pictureSpaceCode}, [](const QStringList &codes) {
+        const slice_repairs::Swap swap = slice_repairs::SwapSliceImages(codes.at(0), codes.at(1));
+        return RewriteInBox(swap.result, swap.message);
+    });
 }
 
 }  // namespace kelvane

@@ -6,6 +6,8 @@ class QPlainTextEdit;
 
 namespace kelvane {
 
+class CodeRewriteRun;
+
 // Points sliced code at freshly uploaded pictures: the picture addresses of the slice code are replaced, in
 // order, by those of the picture-space code.
 class SliceImageSwapTool final : public ToolWindow {
@@ -17,6 +19,7 @@ public:
 private:
     void run();
 
+    CodeRewriteRun *m_rewrite;
     QPlainTextEdit *m_sliceCode;
     QPlainTextEdit *m_pictureSpaceCode;
 };

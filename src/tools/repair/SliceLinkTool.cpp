@@ -1,6 +1,7 @@
 #include "SliceLinkTool.h"
 
 #include "SliceRepairs.h"
+#include "toolkit/CodeRewrite.h"
 #include "toolkit/Conventions.h"
 #include "toolkit/Form.h"
 #include "toolkit/Inputs.h"
@@ -31,6 +32,8 @@ SliceLinkTool::SliceLinkTool()
     m_code->viewport()->installEventFilter(this);
     DoubleClickClears(m_code, true, [this] { m_hoverHint->hide(); });
 
+    m_rewrite = new CodeRewriteRun(
+        this, run, m_code, [this](const Generation &result, const Message &success) { present(result, success); });
     connect(run, &QPushButton::clicked, this, &SliceLinkTool::run);
     connect(clear, &QPushButton::clicked, this, [this] { ClearInputs({m_code}); });
     setFirstFocus(m_code);
@@ -52,10 +55,9 @@ bool SliceLinkTool::eventFilter(QObject *watched, QEvent *event)
 
 void SliceLinkTool::run()
 {
-    const Generation linked = slice_repairs::AddSliceLinks(m_code->toPlainText());
-    if (linked.succeeded())
-        SetInputText(m_code, linked.code());
-    present(linked, slice_repairs::LinksAdded);
+    m_rewrite->start({m_code}, [](const QStringList &codes) {
+        return RewriteInBox(slice_repairs::AddSliceLinks(codes.at(0)), slice_repairs::LinksAdded);
+    });
 }
 
 }  // namespace kelvane

@@ -7,6 +7,8 @@ class QPlainTextEdit;
 
 namespace kelvane {
 
+class CodeRewriteRun;
+
 // Wraps every image of sliced code into a link the user then points at a page.
 class SliceLinkTool final : public ToolWindow {
     Q_OBJECT
@@ -20,6 +22,7 @@ protected:
 private:
     void run();
 
+    CodeRewriteRun *m_rewrite;
     QPlainTextEdit *m_code;
     QLabel *m_hoverHint;
 };

@@ -1,9 +1,9 @@
 #include "SliceRepairs.h"
 
+#include "RepairRefusals.h"
 #include "core/RegexMatcher.h"
 #include "core/TextSearch.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 
 namespace kelvane::slice_repairs {
@@ -25,23 +25,27 @@ QStringList pictureAddresses(const QString &code)
     return addresses;
 }
 
-// One image-map name as written in the code: where its value stands, and the name it gives.
-struct MapName {
-    qsizetype start;
-    qsizetype length;
-    QString name;
-};
-
-QList<MapName> mapNames(const QString &code, const QRegularExpression &attribute)
+// Where the tag that is open at from ends: its ">", skipping quoted attribute values (a quote opens one only
+// right after "=", so the apostrophe of alt=it's does not); -1 when it never ends.
+qsizetype tagEnd(const QString &code, qsizetype from)
 {
-    QList<MapName> names;
-    for (auto matches = attribute.globalMatch(code); matches.hasNext();) {
-        const QRegularExpressionMatch match = matches.next();
-        const QString name = match.captured(1).trimmed();
-        if (!name.isEmpty())
-            names.append({match.capturedStart(1), match.capturedLength(1), name});
+    QChar quote;
+    QChar lastSeen;
+    for (qsizetype at = from; at < code.size(); ++at) {
+        const QChar c = code.at(at);
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+            continue;
+        }
+        if ((c == u'"' || c == u'\'') && lastSeen == u'=')
+            quote = c;
+        else if (c == u'>')
+            return at;
+        if (!c.isSpace())
+            lastSeen = c;
     }
-    return names;
+    return -1;
 }
 
 }  // namespace
@@ -50,9 +54,27 @@ Generation AddSliceLinks(const QString &code)
 {
     if (auto missing = ValidateRequired({{code, "请输入切片代码", SliceLinkBox}}))
         return *missing;
-    const QString linked = ReplaceAll(code, QStringLiteral("<img"),
-                                      QStringLiteral("<a target=\"_blank\" href=\"#\"><img style=\"display:block;\" "));
-    return ReplaceAll(linked, QStringLiteral("alt=\"\"><"), QStringLiteral("alt=\"\"></a><"));
+    const QString image = QStringLiteral("<img");
+    const QString opening = QStringLiteral("<a target=\"_blank\" href=\"#\"><img style=\"display:block;\" ");
+    const QString closing = QStringLiteral("</a>");
+    QString linked;
+    linked.reserve(code.size() + code.size() / 4);
+    qsizetype done = 0;
+    for (qsizetype at = code.indexOf(image); at >= 0; at = code.indexOf(image, done)) {
+        const qsizetype end = tagEnd(code, at + image.size());
+        linked.append(QStringView(code).mid(done, at - done)).append(opening);
+        if (end < 0) {
+            // A tag cut off at the end of the code: nothing after it to close the link behind.
+            done = at + image.size();
+            break;
+        }
+        linked.append(QStringView(code).mid(at + image.size(), end + 1 - at - image.size())).append(closing);
+        done = end + 1;
+    }
+    if (done == 0)
+        return NothingToRepair(SliceLinkBox);
+    linked.append(QStringView(code).mid(done));
+    return linked;
 }
 
 Swap SwapSliceImages(const QString &sliceCode, const QString &pictureSpaceCode)
@@ -80,39 +102,6 @@ Swap SwapSliceImages(const QString &sliceCode, const QString &pictureSpaceCode)
                                 .arg(oldAddresses.size())
                                 .arg(newAddresses.size())
                                 .arg(pairs)}};
-}
-
-Generation RenameImageMaps(const QString &code, RandomSource &random)
-{
-    if (auto missing = ValidateRequired({{code, "请输入热点内容代码", HotspotBox}}))
-        return *missing;
-    static const QRegularExpression usemap(QStringLiteral("usemap=\"#([^\"]*)\""),
-                                           QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression mapName(QStringLiteral("map name=\"([^\"]*)\">"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    const QList<MapName> used = mapNames(code, usemap);
-    const QList<MapName> defined = mapNames(code, mapName);
-
-    // A name only used or only defined has its partner in other code on the page: renaming it would break the
-    // pair, so it stays.
-    QHash<QString, QString> renamed;
-    for (const MapName &use : used) {
-        if (renamed.contains(use.name))
-            continue;
-        const bool isDefined =
-            std::any_of(defined.begin(), defined.end(), [&](const MapName &map) { return map.name == use.name; });
-        if (isDefined)
-            renamed.insert(use.name, RandomClassName(QStringLiteral("kelvane_redian_"), random));
-    }
-
-    QList<MapName> values = used + defined;
-    std::sort(values.begin(), values.end(), [](const MapName &a, const MapName &b) { return a.start > b.start; });
-    QString result = code;
-    for (const MapName &value : values) {
-        if (renamed.contains(value.name))
-            result.replace(value.start, value.length, renamed.value(value.name));
-    }
-    return result;
 }
 
 Generation RepairImageUrls(const QString &code)

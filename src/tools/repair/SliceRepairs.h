@@ -2,7 +2,6 @@
 
 #include "core/Generation.h"
 #include "core/Message.h"
-#include "core/RandomClassName.h"
 
 #include <QString>
 
@@ -12,15 +11,14 @@ namespace kelvane::slice_repairs {
 inline constexpr char SliceLinkBox[] = "切片源代码编辑框";
 inline constexpr char SwapSliceBox[] = "源切片代码内容编辑框1";
 inline constexpr char SwapPictureSpaceBox[] = "图片空间代码编辑框2";
-inline constexpr char HotspotBox[] = "map热点源码编辑框";
 inline constexpr char ImageUrlBox[] = "修复图片地址源代码编辑框";
 
 inline const Message LinksAdded{QStringLiteral("批量添加成功！")};
-inline const Message HotspotsRepaired{QStringLiteral("修复成功！")};
 inline const Message ImageUrlsRepaired{QStringLiteral("成功修复图片地址！")};
 
-// Every image wrapped into a link whose address "#" the user then fills in; a link is closed only where an
-// image tag ends with an empty alt attribute directly followed by another tag.
+// Every image wrapped into a link whose address "#" the user then fills in: the link opens before the image tag
+// and closes right after it (a ">" inside a quoted attribute value does not end the tag). Code without an
+// image tag is refused: there is nothing to link.
 Generation AddSliceLinks(const QString &code);
 
 // What the swap gives: the code for the picture-space box and the clipboard, and the message to show.
@@ -31,10 +29,6 @@ struct Swap {
 
 // The picture addresses of the slice code replaced pairwise, in order, by those of the picture-space code.
 Swap SwapSliceImages(const QString &sliceCode, const QString &pictureSpaceCode);
-
-// Every image map whose name is both used (usemap="#name") and defined (map name="name">) gets one fresh
-// kelvane_redian_ name in all those attributes; nothing else changes.
-Generation RenameImageMaps(const QString &code, RandomSource &random);
 
 // Picture addresses that desktop HTML editors can show: no WebP suffix, explicit http scheme.
 Generation RepairImageUrls(const QString &code);

@@ -1,9 +1,10 @@
-#include "support/TestMain.h"
 #include "support/MarketplaceServer.h"
+#include "support/TestMain.h"
 #include "support/ToolRun.h"
 #include "tools/downloads/MovedCode.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -65,12 +66,29 @@ private Q_SLOTS:
                   .toUtf8());
         route("http://bg2.taobao.com/", ("<div style=\"background:url(//" + picture2 + ")\"></div>").toUtf8());
         route("http://bg3.taobao.com/", "<p>plain</p>");
-        route("http://cloud.video.taobao.com/play/u/1/p/2/e/6/t/1/998.mp4", "MP4-BYTES");
-        route("http://cloud.video.taobao.com/play/u/1/p/2/e/6/evil.mp4", "EVIL-BYTES");
+        const QByteArray videoHost = "http://cloud.video.taobao.com/play/u/1/p/2/e/6/";
+        const QList<QPair<QByteArray, QByteArray>> mp4{{"Content-Type", "video/mp4"}};
+        m_market.server().setRoute(videoHost + "t/1/998.mp4", {200, "MP4-BYTES", mp4});
+        m_market.server().setRoute(videoHost + "evil.mp4", {200, "EVIL-BYTES", mp4});
+        // Answers that are no video, each with status 200.
+        m_market.server().setRoute(videoHost + "t/1/empty.mp4", {200, "", mp4});
+        route(QString::fromUtf8(videoHost + "t/1/page.mp4"), "<p>视频不存在</p>");
+        m_market.server().setRoute(
+            videoHost + "t/1/sniffed.mp4",
+            {200, "\r\n<!DOCTYPE html><html><body>登录</body></html>", {{"Content-Type", "application/octet-stream"}}});
+        m_market.server().setRoute(videoHost + "t/1/text.mp4", {200, "error 1001", {{"Content-Type", "text/plain"}}});
         // The connection closes after a part of the promised body.
         m_market.server().setRoute("http://cloud.video.taobao.com/play/u/1/p/2/e/6/t/1/cut.mp4",
                                    {200, "MP4-PART", {{"Content-Length", "4096"}}});
         route("http://www.short.test/create.php", R"({"tinyurl":"http:\/\/www.short.test\/k1","status":0})");
+        // A service that answers with something that is no address: markup, a blank, an error text.
+        route("http://markup.short.test/create.php",
+              "{\"tinyurl\":\"http:\\/\\/s.test\\/k\\\"><script>\",\"status\":0}");
+        route("http://blank.short.test/create.php", "{\"tinyurl\":\"http:\\/\\/s.test\\/k 1\",\"status\":0}");
+        LoopbackServer::Response stall;
+        stall.stall = true;
+        m_market.server().setRoute("http://stall.short.test/create.php", stall);
+        route("http://error.short.test/create.php", "{\"tinyurl\":\"错误：网址无效\",\"status\":0}");
     }
 
     void shopCss_data()
@@ -101,6 +119,19 @@ private Q_SLOTS:
                            "--dump",     "店铺设计标签"}
             << QStringList{} << QStringList{Shown("获取CSS代码失败，请检查店铺地址！", "提示！", "exclamation")}
             << cssAddress << QStringList{cssBox + "=", "店铺设计标签=简约<风格>"};
+        // What the window shows belongs to one shop: a shop that cannot be fetched shows nothing of the one before.
+        QTest::newRow("a failed fetch clears the previous shop's results")
+            << QStringList{"--set",   cssAddress + "=http://shop2.taobao.com/",
+                           "--click", cssButton,
+                           "--set",   cssAddress + "=http://nowhere.taobao.com/",
+                           "--click", cssButton,
+                           "--dump",  "旺铺版本标签",
+                           "--dump",  "模板或权限标签",
+                           "--dump",  "店铺设计标签",
+                           "--dump",  cssBox}
+            << QStringList{"  a{color:red}\n  li{x:1}\n .banner{y:2}"}
+            << QStringList{Shown("复制CSS代码成功"), Shown("请检查是否输入正确")} << cssAddress
+            << QStringList{"旺铺版本标签=", "模板或权限标签=店铺设计：", "店铺设计标签=", cssBox + "="};
         QTest::newRow("no page") << QStringList{"--set", cssAddress + "=http://nowhere.taobao.com/", "--click",
                                                 cssButton}
                                  << QStringList{} << QStringList{Shown("请检查是否输入正确")} << cssAddress
@@ -208,6 +239,72 @@ private Q_SLOTS:
         QCOMPARE(written, files);
     }
 
+    // A server that cannot give the video answers 200 with nothing or with a page: neither replaces the video the
+    // user already has on the desktop, and the failure is said.
+    void videoAnswersThatAreNoVideo_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::newRow("empty body") << "empty";
+        QTest::newRow("an HTML page") << "page";
+        QTest::newRow("a page sent as bytes") << "sniffed";
+        QTest::newRow("a plain-text error") << "text";
+        QTest::newRow("cut short") << "cut";
+    }
+    void videoAnswersThatAreNoVideo()
+    {
+        QFETCH(QString, id);
+        QTemporaryDir data;
+        const QString kept = data.filePath("desktop/淘宝视频" + id + ".mp4");
+        QVERIFY(QDir().mkpath(data.filePath("desktop")));
+        QFile good(kept);
+        QVERIFY(good.open(QIODevice::WriteOnly));
+        good.write("GOOD-VIDEO");
+        good.close();
+        const CliResult run =
+            RunCli(m_market.settingsArguments() +
+                   QStringList{"--data-dir", data.path(), "VideoDownloader", "--watch", "下载视频按钮1", "--set",
+                               "视频地址编辑框1=http://cloud.video.taobao.com/play/u/1/p/2/e/1/t/1/" + id + ".swf",
+                               "--click", "下载视频按钮1", "--wait"});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.messageTexts(), QStringList{"视频下载失败，请检查视频地址！"});
+        QCOMPARE(run.watched("下载视频按钮1"), QStringList({"下载视频", "正在下载中...", "下载视频"}));
+        QCOMPARE(FilesUnder(data.filePath("desktop")),
+                 (QMap<QString, QByteArray>{{"淘宝视频" + id + ".mp4", "GOOD-VIDEO"}}));
+    }
+
+    void videoFromAShareText()
+    {
+        QTemporaryDir data;
+        const CliResult run = RunCli(
+            m_market.settingsArguments() +
+            QStringList{"--data-dir", data.path(), "VideoDownloader", "--set",
+                        "视频地址编辑框1=主图视频 http://cloud.video.taobao.com/play/u/1/p/2/e/1/t/1/998.swf 复制打开",
+                        "--click", "下载视频按钮1", "--wait", "--dump", "视频地址编辑框1"});
+        QCOMPARE(run.control("视频地址编辑框1").value("text").toString(),
+                 QString("http://cloud.video.taobao.com/play/u/1/p/2/e/1/t/1/998.swf"));
+        QCOMPARE(FilesUnder(data.filePath("desktop")), (QMap<QString, QByteArray>{{"淘宝视频998.mp4", "MP4-BYTES"}}));
+    }
+
+    // A service that keeps every request waiting has four of them at a time, never more: the others wait their
+    // turn, and closing the window ends the wait.
+    void imageMoveAsksFourAtATime()
+    {
+        QString code;
+        for (int i = 1; i <= 6; ++i)
+            code += QStringLiteral("<img src=\"//img.alicdn.com/w%1.jpg\">").arg(i);
+        const qsizetype before = m_market.server().requests().size();
+        const CliResult run =
+            RunCli(m_market.settingsArguments({"ShortLinkService=http://stall.short.test", "HttpTimeoutSeconds=30"}) +
+                   QStringList{"ImageMoveConverter", "--set", "编辑框_图片搬家转换=" + code, "--click",
+                               "点击一键搬家转换按钮", "--pause", "2000", "--dump", "点击一键搬家转换按钮"});
+        QCOMPARE(run.exitCode, 0);
+        const auto requests = m_market.server().requests();
+        QCOMPARE(requests.size() - before, 4);
+        QCOMPARE(run.control("点击一键搬家转换按钮").value("text").toString(), QString("正在转换第4张，共6张…"));
+        QVERIFY(run.clipboardHistory().isEmpty());
+        QVERIFY(run.messageTexts().isEmpty());
+    }
+
     void slicePrefixes_data()
     {
         QTest::addColumn<QString>("radio");
@@ -274,6 +371,13 @@ private Q_SLOTS:
             << QStringList{"<img src=\"http://img.alicdn.com/a.jpg\"><a href=\"http://shop.test/\">"
                            "<div style=\"background:url(http://img.alicdn.com/b.jpg)\"></div>"}
             << QStringList{"有2个图片地址转换失败，已保留原地址！"};
+        for (const char *answer : {"markup", "blank", "error"}) {
+            QTest::addRow("a short link that is no address (%s) keeps the picture's own", answer)
+                << QStringLiteral("http://%1.short.test").arg(answer) << code
+                << QStringList{"<img src=\"http://img.alicdn.com/a.jpg\"><a href=\"http://shop.test/\">"
+                               "<div style=\"background:url(http://img.alicdn.com/b.jpg)\"></div>"}
+                << QStringList{"有2个图片地址转换失败，已保留原地址！"};
+        }
         QTest::newRow("no address: nothing copied")
             << "http://www.short.test"
             << "<p>text</p>" << QStringList{} << QStringList{"没有找到可转换的图片地址！"};
@@ -297,9 +401,35 @@ private Q_SLOTS:
             const auto requests = m_market.server().requests();
             for (qsizetype i = before; i < requests.size(); ++i)
                 bodies << QString::fromUtf8(requests.at(i).body);
+            // Asked for side by side: in whatever order the service took them.
+            bodies.sort();
             QCOMPARE(bodies, QStringList({"url=http%3A%2F%2Fimg.alicdn.com%2Fa.jpg&alias=&access_type=web",
                                           "url=http%3A%2F%2Fimg.alicdn.com%2Fb.jpg&alias=&access_type=web"}));
         }
+    }
+
+    // The button says which picture the conversion has reached; every address is asked for once, however often
+    // the code holds it.
+    void imageMoveShowsProgress()
+    {
+        QString code;
+        for (int i = 1; i <= 6; ++i)
+            code += QStringLiteral("<img src=\"//img.alicdn.com/p%1.jpg\">").arg(i);
+        code += QStringLiteral("<img src=\"//img.alicdn.com/p1.jpg\">");
+        const qsizetype before = m_market.server().requests().size();
+        const CliResult run =
+            RunCli(m_market.settingsArguments({"ShortLinkService=http://www.short.test"}) +
+                   QStringList{"ImageMoveConverter", "--watch", "点击一键搬家转换按钮", "--set",
+                               "编辑框_图片搬家转换=" + code, "--click", "点击一键搬家转换按钮", "--wait"});
+        QCOMPARE(run.exitCode, 0);
+        QStringList captions{"点击一键搬家转换"};
+        for (int i = 1; i <= 6; ++i)
+            captions << QStringLiteral("正在转换第%1张，共6张…").arg(i);
+        captions << "点击一键搬家转换";
+        QCOMPARE(run.watched("点击一键搬家转换按钮"), captions);
+        QCOMPARE(run.messageTexts(), QStringList{"搬家转换并复制成功！"});
+        QCOMPARE(run.clipboard(), QString("<img src=\"http://short.test/k1\">").repeated(7));
+        QCOMPARE(m_market.server().requests().size() - before, 6);
     }
 };
 

@@ -1,6 +1,6 @@
+#include "support/TemplateServerFixture.h"
 #include "support/TestMain.h"
 #include "support/ToolRun.h"
-#include "support/TemplateServerFixture.h"
 
 #include <QTest>
 
@@ -111,6 +111,13 @@ private Q_SLOTS:
             << QStringList{} << QStringList{} << box(1, "高度")
             << QStringList{box(1, "宽度") + "=1920", box(4, "宽度") + "=1920", box(1, "高度") + "=",
                            box(4, "背景") + "=", box(4, "内容") + "="};
+        // The first width was 1920 all along, so only a box of its own puts screen 2's width back.
+        QTest::newRow("clear puts back a width typed into another screen only")
+            << Set(box(2, "宽度"), "990") + Set(box(3, "宽度"), "750") + Click(clearButton) +
+                   Dump({box(1, "宽度"), box(2, "宽度"), box(3, "宽度"), box(4, "宽度")})
+            << QStringList{} << QStringList{} << box(1, "高度")
+            << QStringList{box(1, "宽度") + "=1920", box(2, "宽度") + "=1920", box(3, "宽度") + "=1920",
+                           box(4, "宽度") + "=1920"};
     }
     void generate() { CompareToolRun(tool); }
 

@@ -26,10 +26,9 @@ const QString mealPage = "<script>var config={itemId:\"5501\",sellerId:\"2200\",
 const QString sitePage = "<iframe src=\"//x/?seller_id=2200\" frameborder=\"0\"></iframe>"
                          "<script>{itemId:\"5501\",pageId:1}</script><a href=\"?meal_id=909&seller_id=2200\">";
 
-QString error(const std::optional<Generation> &result)
-{
-    return result && !result->succeeded() ? result->failure().message.text : QString();
-}
+QString error(const Generation &result) { return result.succeeded() ? QString() : result.failure().message.text; }
+
+const QString unknownLink = QStringLiteral("无法识别的链接，请检查后重试！");
 
 }  // namespace
 
@@ -117,6 +116,21 @@ private Q_SLOTS:
                                     << ""
                                     << ""
                                     << "请输入PC套餐链接";
+        QTest::newRow("ids are digits: markup between the markers is refused")
+            << tmall << std::optional(PackageForm::List)
+            << "<a href=\"//shop.test/?userid=2200\"><script>alert(1)</script>\r\n<b>;\">"
+            << "text"
+            << "" << missing;
+        QTest::newRow("letters in the seller id")
+            << meal << std::optional(PackageForm::List)
+            << QString(mealPage).replace(",sellerId:\"2200", ",sellerId:\"22x0") << "text"
+            << "" << missing;
+        QTest::newRow("a link of no known kind, nothing fetched")
+            << "https://other.test/" << std::optional(PackageForm::List) << mealPage << ""
+            << "" << unknownLink;
+        QTest::newRow("a link of no known kind before any form")
+            << "https://other.test/" << std::optional<PackageForm>() << mealPage << ""
+            << "" << unknownLink;
         QTest::newRow("no form") << tmall << std::optional<PackageForm>() << ""
                                  << ""
                                  << ""
@@ -139,26 +153,18 @@ private Q_SLOTS:
                                                     used << "plain";
                                                     return url == link ? page : QString();
                                                 }};
-        const std::optional<Generation> result = package_links::ConvertPackageLink(link, form, hosts, pages);
-        QVERIFY(result);
+        const Generation result = package_links::ConvertPackageLink(link, form, hosts, pages);
         QCOMPARE(error(result), failure);
         if (failure.isEmpty())
-            QCOMPARE(result->code(), expected);
+            QCOMPARE(result.code(), expected);
         QCOMPARE(used, fetcher.isEmpty() ? QStringList() : QStringList{fetcher});
-    }
-
-    void packageLinkOfNoKindDoesNothing()
-    {
-        const package_links::PackagePages pages{[](const QString &) { return mealPage; },
-                                                [](const QString &) { return mealPage; }};
-        QVERIFY(!package_links::ConvertPackageLink("https://other.test/", PackageForm::List, hosts, pages));
     }
 
     void couponRewrite_data()
     {
         QTest::addColumn<QString>("link");
         QTest::addColumn<QString>("expected");
-        const QString refused = "没有找到可转换的PC端优惠劵链接，请检查链接！";
+        const QString refused = unknownLink;
         QTest::newRow("apply") << "https://taoquan.test/coupon/unify_apply.htm?sellerId=1&activityId=a"
                                << "https://shop.m.test/shop/coupon.htm?sellerId=1&activityId=a";
         QTest::newRow("apply result, scheme kept") << "http://taoquan.test/coupon/unify_apply_result.htm?x=1"

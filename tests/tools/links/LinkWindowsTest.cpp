@@ -1,5 +1,5 @@
-#include "support/TestMain.h"
 #include "support/MarketplaceServer.h"
+#include "support/TestMain.h"
 #include "support/ToolRun.h"
 
 #include <QTest>
@@ -20,6 +20,10 @@ const QString sizeBox = QStringLiteral("二维码大小编辑框1");
 const QString favorite = QStringLiteral("提取收藏链接按钮");
 const QString qr = QStringLiteral("提取二维码链接按钮");
 const QString h5 = QStringLiteral("http://h5.m.taobao.com");
+const QString unknownLink =
+    Shown(QStringLiteral("无法识别的链接，请检查后重试！"), QStringLiteral("提示！"), QStringLiteral("exclamation"));
+// A phone's share text around the link.
+QString shared(const QString &link) { return QStringLiteral("【天猫】宝贝标题 %1 点击链接直接打开").arg(link); }
 const QString idMissing = Shown(QStringLiteral("获取店铺或宝贝ID失败，请检查地址！"), QStringLiteral("提示！"),
                                 QStringLiteral("exclamation"));
 
@@ -59,6 +63,10 @@ private Q_SLOTS:
         route("http://item.taobao.com/meal_detail.htm?id=2", mealPage);
         route("http://taocan.taobao.com/p.htm?id=3", sitePage);
         route("http://taocan.taobao.com/p.htm?id=4", "<p>no ids</p>");
+        // Ids with markup in them, as a changed page layout gives them.
+        route(
+            "http://meal.tmall.com/meal.htm?id=5",
+            "<a href=\"//shop.test/?userid=2200\">\r\n<b>x</b>\r\n;\">shop</a>{itemid:\"55<i>01\",sellerid:\"2200\"}");
         route("http://detail.tmall.com/item.htm?id=11", "{itemId:\"611\",sellerId:\"2200\"}");
         route("http://brand.tmall.com/", "<script>var g={shopId=622;}</script>");
         route("http://item.taobao.com/item.htm?id=13", "<a href=\"/x?itemId=633&sellerId=2200\">");
@@ -131,6 +139,17 @@ private Q_SLOTS:
             << set(packageLink, "http://taocan.taobao.com/p.htm?id=4") + set(singleRadio, "1") +
                    QStringList{"--click", convertPackage, "--dump", convertPackage}
             << QStringList{} << QStringList{noInfo} << packageLink << QStringList{convertPackage + "=点击转换"};
+        QTest::newRow("a share text: its address converted")
+            << set(packageLink, shared("http://meal.tmall.com/meal.htm?id=1")) + QStringList{"--click", convertPackage}
+            << QStringList{h5 + "/detailplugin/mix.html?itemId=5501&type=tmall"} << QStringList{} << convertPackage
+            << QStringList{};
+        QTest::newRow("ids with markup: refused, nothing copied")
+            << set(packageLink, "http://meal.tmall.com/meal.htm?id=5") + QStringList{"--click", convertPackage} +
+                   set(listRadio, "1") + QStringList{"--click", convertPackage}
+            << QStringList{} << QStringList{noInfo, noInfo} << packageLink << QStringList{};
+        QTest::newRow("a link of no known kind")
+            << set(packageLink, "http://shop.example.com/x.htm") + QStringList{"--click", convertPackage}
+            << QStringList{} << QStringList{unknownLink} << packageLink << QStringList{};
         QTest::newRow("a form chosen before the link")
             << set(listRadio, "1") << QStringList{} << QStringList{Shown("请输入套餐链接，再进行选择哦！")}
             << packageLink << QStringList{};
@@ -148,6 +167,20 @@ private Q_SLOTS:
         QVERIFY(run.messageTexts().isEmpty());
     }
 
+    // A refusal right after a success ends the success's caption: "转换成功！" never stands beside a refusal.
+    void packageCaptionGoesBackWhenALaterAttemptFails()
+    {
+        const CliResult run =
+            RunCli(m_market.settingsArguments() + QStringList{"MobilePackageLinkTool", "--watch", convertPackage} +
+                   set(packageLink, "http://meal.tmall.com/meal.htm?id=1") + QStringList{"--click", convertPackage} +
+                   set(packageLink, "http://taocan.taobao.com/p.htm?id=4") + set(singleRadio, "1") +
+                   QStringList{"--click", convertPackage, "--dump", convertPackage});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.control(convertPackage).value("text").toString(), QString("点击转换"));
+        QCOMPARE(run.watched(convertPackage), QStringList({"点击转换", "转换成功！", "点击转换"}));
+        QCOMPARE(run.messageTexts(), QStringList{"获取套餐信息失败，请检查套餐链接！"});
+    }
+
     void couponConversion_data()
     {
         AddToolRunColumns();
@@ -160,9 +193,13 @@ private Q_SLOTS:
         QTest::newRow("no desktop coupon form: refused, box kept")
             << set(couponLink, "http://taoquan.taobao.com/coupon/other.htm?x=1") +
                    QStringList{"--click", convertCoupon, "--dump", couponLink}
-            << QStringList{}
-            << QStringList{Shown("没有找到可转换的PC端优惠劵链接，请检查链接！", "提示！", "exclamation")} << couponLink
+            << QStringList{} << QStringList{unknownLink} << couponLink
             << QStringList{couponLink + "=http://taoquan.taobao.com/coupon/other.htm?x=1"};
+        QTest::newRow("a share text: the box takes the converted address")
+            << set(couponLink, shared("http://taoquan.taobao.com/coupon/unify_apply.htm?sellerId=1&activityId=ab")) +
+                   QStringList{"--click", convertCoupon, "--dump", couponLink}
+            << QStringList{mobile} << QStringList{Shown("转换并复制成功！快CTRL+V到手机店铺吧！")} << convertCoupon
+            << QStringList{couponLink + "=" + mobile};
         QTest::newRow("empty") << QStringList{"--click", convertCoupon} << QStringList{}
                                << QStringList{Shown("请输入优惠劵链接")} << couponLink << QStringList{};
     }
@@ -186,9 +223,15 @@ private Q_SLOTS:
         QTest::newRow("no id on the page")
             << set(shopOrItem, "http://nowhere.taobao.com/") + QStringList{"--click", favorite} << QStringList{}
             << QStringList{idMissing} << shopOrItem << QStringList{};
-        QTest::newRow("not a marketplace address: nothing")
+        QTest::newRow("not a marketplace address: said so")
             << set(shopOrItem, "http://shop.example.com/") + QStringList{"--click", favorite} << QStringList{}
-            << QStringList{} << favorite << QStringList{};
+            << QStringList{unknownLink} << shopOrItem << QStringList{};
+        QTest::newRow("a share text and blanks around the link")
+            << set(shopOrItem, shared("http://detail.tmall.com/item.htm?id=11")) + QStringList{"--click", favorite} +
+                   set(shopOrItem, "  http://shop644.taobao.com/  ") + QStringList{"--click", favorite}
+            << QStringList{item.arg(611), shop.arg(644)}
+            << QStringList{Shown("复制天猫宝贝收藏链接成功！"), Shown("复制淘宝店铺收藏链接成功！")} << favorite
+            << QStringList{};
         QTest::newRow("empty") << QStringList{"--click", favorite} << QStringList{}
                                << QStringList{Shown("请输入店铺或宝贝地址")} << shopOrItem << QStringList{};
     }
@@ -228,6 +271,12 @@ private Q_SLOTS:
         QTest::newRow("no id on the page")
             << set(shopOrItem, "http://detail.tmall.com/item.htm?id=99") + QStringList{"--click", qr} << QStringList{}
             << QStringList{idMissing} << shopOrItem << QStringList{};
+        QTest::newRow("not a marketplace address: said so")
+            << set(shopOrItem, "http://shop.example.com/") + QStringList{"--click", qr} << QStringList{}
+            << QStringList{unknownLink} << shopOrItem << QStringList{};
+        QTest::newRow("a share text") << set(shopOrItem, shared("http://brand.tmall.com/")) + QStringList{"--click", qr}
+                                      << QStringList{base + "v=1&type=bs&shop_id=622"}
+                                      << QStringList{Shown("复制天猫店铺二维码链接成功！")} << qr << QStringList{};
     }
     void qrLinks() { CompareToolRun("QrLinkTool", m_market.settingsArguments()); }
 
@@ -244,6 +293,26 @@ private Q_SLOTS:
                  QStringList({"", "正在提取中...", "正在获取第1个模块ID", "正在获取第2个模块ID", "总共获取2个模块ID",
                               "成功复制锚点定位ID：#shop123"}));
         QCOMPARE(run.clipboardHistory(), QStringList{"#shop123"});
+    }
+
+    void anchorModulesFromAShareText()
+    {
+        const CliResult run = RunCli(m_market.settingsArguments() + QStringList{"AnchorIdTool"} +
+                                     set("编辑框_网址", "店铺首页 http://shop.example.com/index.htm 快来看") +
+                                     QStringList{"--click", "按钮_提取锚点ID", "--wait", "--dump", "状态标签"});
+        QCOMPARE(run.control("状态标签").value("text").toString(), QString("总共获取2个模块ID"));
+    }
+
+    void anchorRefusesWhatIsNoLink()
+    {
+        const qsizetype asked = m_market.requestedAddresses().size();
+        const CliResult run =
+            RunCli(m_market.settingsArguments() + QStringList{"AnchorIdTool"} + set("编辑框_网址", "店铺首页") +
+                   QStringList{"--click", "按钮_提取锚点ID", "--wait", "--dump", "状态标签"});
+        QCOMPARE(ShownMessages(run), QStringList{unknownLink});
+        QCOMPARE(run.focus(), QString("编辑框_网址"));
+        QCOMPARE(run.control("状态标签").value("text").toString(), QString());
+        QCOMPARE(m_market.requestedAddresses().size(), asked);
     }
 
     void anchorPagesWithoutModules_data()

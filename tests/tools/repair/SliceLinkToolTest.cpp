@@ -32,14 +32,28 @@ private Q_SLOTS:
     void addLinks_data()
     {
         AddToolRunColumns();
-        // Three images, three link openings; a link closes only after an empty alt followed by another tag.
+        // Three images, three links, each closed right after its image.
         const QString sliced = R"(<img src="a.jpg" alt=""><img src="b.jpg" alt="x"><img src="c.jpg" alt="">)";
         const QString linked = R"(<a target="_blank" href="#"><img style="display:block;"  src="a.jpg" alt=""></a>)"
-                               R"(<a target="_blank" href="#"><img style="display:block;"  src="b.jpg" alt="x">)"
-                               R"(<a target="_blank" href="#"><img style="display:block;"  src="c.jpg" alt="">)";
+                               R"(<a target="_blank" href="#"><img style="display:block;"  src="b.jpg" alt="x"></a>)"
+                               R"(<a target="_blank" href="#"><img style="display:block;"  src="c.jpg" alt=""></a>)";
         QTest::newRow("three images") << QStringList{"--set", box + "=" + sliced, "--click", run, "--dump", box}
                                       << QStringList{linked} << QStringList{Shown("批量添加成功！")} << run
                                       << QStringList{box + "=" + linked};
+        // A table of slices as an image editor exports it: the images end with "/>" and stand among cells.
+        const QString table = "<tr>\n<td><img src=\"s_01.jpg\" width=\"790\" height=\"300\" alt=\"a>b\" /></td>\n"
+                              "<td><img src='s_02.jpg' alt=it's></td></tr>";
+        const QString tableLinked =
+            "<tr>\n<td><a target=\"_blank\" href=\"#\"><img style=\"display:block;\"  src=\"s_01.jpg\" width=\"790\" "
+            "height=\"300\" alt=\"a>b\" /></a></td>\n<td><a target=\"_blank\" href=\"#\"><img style=\"display:block;\"  "
+            "src='s_02.jpg' alt=it's></a></td></tr>";
+        QTest::newRow("a > inside a quoted value does not end the tag")
+            << QStringList{"--set", box + "=" + table, "--click", run} << QStringList{tableLinked}
+            << QStringList{Shown("批量添加成功！")} << run << QStringList{};
+        QTest::newRow("no image: nothing to repair")
+            << QStringList{"--set", box + "=<p>no slices</p>", "--click", run, "--dump", box} << QStringList{}
+            << QStringList{Shown("没有找到需要修复的代码", "提示！", "exclamation")} << box
+            << QStringList{box + "=<p>no slices</p>"};
         QTest::newRow("empty code") << QStringList{"--click", run} << QStringList{}
                                     << QStringList{Shown("请输入切片代码")} << box << QStringList{};
         QTest::newRow("clear") << QStringList{"--set", box + "=x", "--click", clear, "--dump", box} << QStringList{}

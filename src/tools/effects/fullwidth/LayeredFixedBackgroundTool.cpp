@@ -120,8 +120,10 @@ void LayeredFixedBackgroundTool::clear()
         boxes.background->clear();
         boxes.content->clear();
     }
-    // Setting the first width sets the others.
-    m_screens[0].width->setText(QStringLiteral("1920"));
+    // Each box gets its width back itself: the first box passes its text on only when that text changes, and a
+    // first width already 1920 would leave another screen's own width standing.
+    for (ScreenBoxes &boxes : m_screens)
+        boxes.width->setText(QStringLiteral("1920"));
     m_screens[0].height->setFocus(Qt::OtherFocusReason);
 }
 
