@@ -1,7 +1,11 @@
 // How long a window's event loop stands still while a tool works through large input, offscreen, in one process,
 // through the real window: the longest stall (the longest time between two turns of the event loop, from the
 // click until the result is shown) and the run's length (click to result shown). The word finder on about 1 MB
-// of text full of hits, and the repair tools on 5 MB of pasted code.
+// of text full of hits, the repair tools on 5 MB of pasted code, and the template tools with a template server
+// that answers after 3 s.
+#include "SlowTemplateServer.h"
+#include "core/Settings.h"
+#include "core/SettingsTable.h"
 #include "platform/RemoteTemplates.h"
 #include "platform/doubles/RecordingServices.h"
 #include "toolkit/ToolWindow.h"
@@ -167,7 +171,20 @@ int main(int argc, char *argv[])
         {"ImageUrlRepairTool", "修复图片地址按钮1", {{"修复图片地址源代码编辑框", code}}, "5M characters"},
         {"DescriptionGapRemover", "点击生成按钮1", {{"高度编辑框", "5000"}, {"描述内容编辑框", code}}, "5M characters"},
     };
-    for (const Case &c : cases) {
+    // The template tools fetch from a server that answers after 3 s.
+    SlowTemplateServer slowServer(3000);
+    QList<Case> all = cases;
+    all += QList<Case>{
+        {"FullScreenCodeTool",
+         "点击生成按钮1",
+         {{"宽度编辑框", "1920"}, {"高度编辑框", "500"}, {"全屏代码内容编辑框", "<p>好</p>"}},
+         "template server answering after 3 s"},
+        {"TransparentScrollTool", "点击生成全屏滚动按钮", {{"高度编辑框", "500"}}, "template server answering after 3 s"},
+        {"SystemNavCssTool", "点击生成导航CSS按钮", {}, "template server answering after 3 s"},
+    };
+    for (const Case &c : all) {
+        if (QByteArray(c.what).startsWith("template server"))
+            ProgramSettings().set(setting::TemplateServer, slowServer.address());
         ToolWindow *tool = CreateTool(QString::fromLatin1(c.tool));
         auto *button = tool ? tool->findChild<QPushButton *>(QString::fromUtf8(c.button)) : nullptr;
         if (!button) {

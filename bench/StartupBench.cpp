@@ -1,12 +1,18 @@
 // Start-up paths of the program against the yardstick (a minimal Qt Widgets program), run in alternation so that
 // both see the same machine: the median of the per-pair ratios, one line per path.
 #include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QThread>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <map>
+#include <unistd.h>
 
 namespace {
 
@@ -29,6 +35,61 @@ double timedRun(const Command &command)
     if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         return -1;
     return double(clock.nsecsElapsed()) / 1e6;
+}
+
+// Processor time used so far by the process and every process under it (the web engine's helpers), in seconds.
+double treeSeconds(qint64 root)
+{
+    std::map<qint64, qint64> parents;
+    std::map<qint64, double> used;
+    const double ticks = double(sysconf(_SC_CLK_TCK));
+    for (const QString &entry : QDir("/proc").entryList(QDir::Dirs)) {
+        bool number = false;
+        const qint64 pid = entry.toLongLong(&number);
+        if (!number)
+            continue;
+        QFile stat("/proc/" + entry + "/stat");
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = stat.readAll();
+        // The fields after the command's closing parenthesis: state, ppid, ... utime (14th), stime (15th).
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() < 13)
+            continue;
+        parents[pid] = fields[1].toLongLong();
+        used[pid] = (fields[11].toDouble() + fields[12].toDouble()) / ticks;
+    }
+    double total = 0;
+    for (const auto &[pid, seconds] : used) {
+        for (qint64 at = pid; at > 1; at = parents.count(at) ? parents[at] : 0) {
+            if (at == root) {
+                total += seconds;
+                break;
+            }
+        }
+    }
+    return total;
+}
+
+// The share of one core the command's processes use while it sits idle: measured over measureMs after it has
+// had settleMs to start and load its pages.
+double idleShare(const Command &command, int settleMs, int measureMs)
+{
+    QProcess process;
+    process.setProcessEnvironment(command.environment);
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.start(command.program, command.arguments);
+    if (!process.waitForStarted())
+        return -1;
+    QThread::msleep(settleMs);
+    const double before = treeSeconds(process.processId());
+    QThread::msleep(measureMs);
+    const double after = treeSeconds(process.processId());
+    const bool ran = process.state() == QProcess::Running;
+    process.kill();
+    process.waitForFinished();
+    return ran ? (after - before) * 1000.0 / measureMs : -1;
 }
 
 double median(std::vector<double> values)
@@ -102,6 +163,26 @@ int main(int argc, char *argv[])
         std::printf("startup %s: %.2fx  (median %.0f ms against %.0f ms, %d pairs)\n", qPrintable(name), median(ratios),
                     median(ours), median(theirs), pairs);
         std::fflush(stdout);
+    }
+
+    // The main window at rest, its two online boxes loaded from the built-in pack: offscreen, and on an X
+    // server of its own when Xvfb is installed.
+    const Command idle{programs[1], {}, environment};
+    std::printf("idle main-window offscreen: %.1f %% of a core over 10 s\n", 100 * idleShare(idle, 8000, 10000));
+    std::fflush(stdout);
+    const QString xvfb = QStandardPaths::findExecutable("Xvfb");
+    if (!xvfb.isEmpty()) {
+        QProcess server;
+        server.start(xvfb, {":97", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+        if (server.waitForStarted()) {
+            QThread::msleep(1000);
+            Command onX = idle;
+            onX.environment.insert("QT_QPA_PLATFORM", "xcb");
+            onX.environment.insert("DISPLAY", ":97");
+            std::printf("idle main-window Xvfb: %.1f %% of a core over 10 s\n", 100 * idleShare(onX, 8000, 10000));
+            server.terminate();
+            server.waitForFinished();
+        }
     }
     return 0;
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs the benchmarks: the program's start-up paths against a minimal Qt Widgets program, the core
 # text helpers against memmem and memcpy (1, 16 and 64 MB), a 20 MB paste into a code box, and the longest stall of
-# a window while the word finder and the repair tools work through large input. Prints the ratio lines; with
+# a window while the word finder, the repair tools and the template tools (a slow template server) work, and the
+# main window's processor share at rest. Prints the ratio lines; with
 # --detail also the helpers' own Google Benchmark timings.
 set -euo pipefail
 cd "$(dirname "$0")/.."

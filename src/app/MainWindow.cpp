@@ -403,6 +403,11 @@ void MainWindow::openSettings()
     }
     auto *settings = new SettingsWindow;
     m_settings = settings;
+    // A new template server address takes effect at once in the two online boxes too.
+    connect(settings, &SettingsWindow::saved, this, [this] {
+        if (m_banner || m_announcement)
+            loadOnlinePages();
+    });
     settings->show();
 }
 
@@ -575,10 +580,26 @@ void MainWindow::loadOnlinePages()
         if (m_announcement)
             m_announcement->show();
     }
+    // The start-up timeout is for the whole page: a server that takes the connection and never answers would
+    // otherwise leave both boxes blank for minutes.
+    const int timeoutMs = startupTimeoutSeconds() * 1000;
     BrowserBoxes::Navigate(m_banner, TemplateServerAddress(QStringLiteral("2.2"), QStringLiteral("lunbo_shoujiao/")),
-                           unreachablePage());
+                           unreachablePage(), timeoutMs);
     BrowserBoxes::Navigate(m_announcement, TemplateServerAddress(QStringLiteral("2.2"), QStringLiteral("gonggao.html")),
-                           unreachablePage());
+                           unreachablePage(), timeoutMs);
+    // A box that fell back tries its page again now and then, so the pages come back with the network or the
+    // server without a restart.
+    if (!m_onlineRetry) {
+        m_onlineRetry = new QTimer(this);
+        m_onlineRetry->setInterval(OnlineRetryMs);
+        connect(m_onlineRetry, &QTimer::timeout, this, [this] {
+            for (QWidget *view : {m_announcement, m_banner}) {
+                if (BrowserBoxes::ShowsFallback(view))
+                    BrowserBoxes::Reload(view);
+            }
+        });
+        m_onlineRetry->start();
+    }
 }
 
 void MainWindow::reloadBrowsers()

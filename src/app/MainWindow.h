@@ -11,6 +11,8 @@ class QLabel;
 class QSystemTrayIcon;
 class QTabWidget;
 
+class QTimer;
+
 namespace kelvane {
 
 class PictureButton;
@@ -74,6 +76,9 @@ private:
     void loadOnlinePages();
     void reloadBrowsers();
 
+    // How often a box showing the "cannot connect" page tries its own page again.
+    static constexpr int OnlineRetryMs = 30000;
+    QTimer *m_onlineRetry = nullptr;
     bool m_startupOnFirstShow;
     bool m_paintedOnce = false;
     bool m_startupRan = false;

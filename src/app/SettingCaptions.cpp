@@ -12,6 +12,7 @@ struct Caption {
 
 constexpr Caption captions[] = {
     {"TemplateServer", "模板服务器地址：http(s)://…、file://… 或文件夹路径；留空则使用软件自带的模板包。"},
+    {"TemplateFallback", "1：http(s) 模板服务器连接失败或发来的不是模板时，改用软件自带模板包里的同一文件；0：直接报告失败（适合自建模板的用户）。"},
     {"SiteHomeUrl", "官网根地址，以“/”结尾（教程、论坛、下载）。"},
     {"ShopUrls", "我们的两个店铺首页地址，用空格或逗号隔开。"},
     {"HitCounterUrl", "使用次数统计页面地址（含账号）；留空则不统计。"},

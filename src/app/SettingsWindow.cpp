@@ -133,6 +133,7 @@ void SettingsWindow::save()
     }
     // Tools read their settings each time they use them, so the program goes on with the new values at once.
     ProgramSettings().load(path);
+    Q_EMIT saved();
     Services::messages().show(
         {QStringLiteral("设置已保存，立即生效。"), QStringLiteral("提示"), MessageIcon::Information});
 }

@@ -22,6 +22,10 @@ class SettingsWindow final : public ToolWindow {
 public:
     SettingsWindow();
 
+Q_SIGNALS:
+    // The settings were written and loaded: what reads them once (the main window's online pages) reads again.
+    void saved();
+
 private:
     struct Field {
         const SettingDefinition *setting;

@@ -101,6 +101,8 @@ void Driver::installServices()
     QString dataDir = m_options.dataDir;
     if (dataDir.isEmpty())
         dataDir = QDir::tempPath() + QStringLiteral("/kelvane-cli-data");
+    // Pages and files are handed out by absolute address (a preview's file:// address, a saved file's path).
+    dataDir = QDir(dataDir).absolutePath();
     const RecordingDesktop desktop = InstallRecordingDesktop(dataDir);
     m_messages = desktop.messages;
     m_clipboard = desktop.clipboard;
@@ -191,6 +193,7 @@ bool Driver::namesControlIn(QWidget *window, const DriverStep &step) const
     case DriverStep::Kind::Grab:
         return !step.control.isEmpty() && window->objectName() == step.control;
     case DriverStep::Kind::Wait:
+    case DriverStep::Kind::Close:
     case DriverStep::Kind::Pause:
         break;
     }
@@ -290,6 +293,13 @@ bool Driver::runStep(const DriverStep &step)
         waitWhileBusy();
         return true;
     }
+    if (step.kind == DriverStep::Kind::Close) {
+        // What the window does on closing, and after: a run it cancels must leave nothing behind.
+        if (m_window)
+            m_window->close();
+        settle();
+        return true;
+    }
     if (step.kind == DriverStep::Kind::Pause) {
         // Time passing while the user looks: timers fire, pages load.
         BrowserBoxes::Release();
@@ -359,6 +369,7 @@ bool Driver::runStep(const DriverStep &step)
         m_watches.append({step.control, control, {ShownText(control)}});
         break;
     case DriverStep::Kind::Wait:
+    case DriverStep::Kind::Close:
     case DriverStep::Kind::Pause:
     case DriverStep::Kind::Grab:
         break;
@@ -381,6 +392,7 @@ int Driver::run()
         }
         waitForStartup();
     }
+    m_stallProbe.start();
     runSteps(nullptr);
     if (m_failed)
         return 2;
@@ -397,6 +409,7 @@ void Driver::takeReport()
     m_focus = focused ? QJsonValue(focused->objectName()) : QJsonValue();
     m_endedBySteps = m_ended;
     m_reportTaken = true;
+    m_stallProbe.stop();
     // Closing the main window asks whether to quit the program: a question for its user, not an effect of
     // the window, so the main window stays open.
     if (m_window && !m_ended && !qobject_cast<MainWindow *>(m_window.data())) {
@@ -433,6 +446,8 @@ QJsonObject Driver::report() const
     report[QStringLiteral("caption")] = m_caption;
     report[QStringLiteral("windows")] = QJsonArray::fromStringList(m_openedWindows);
     report[QStringLiteral("ended")] = m_endedBySteps ? QJsonValue(*m_endedBySteps) : QJsonValue();
+    report[QStringLiteral("longestStallMs")] = m_stallProbe.longestMilliseconds();
+    report[QStringLiteral("stalls")] = m_stallProbe.stalls();
     return report;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DriverOptions.h"
+#include "StallProbe.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -71,6 +72,7 @@ private:
     QList<Watch> m_watches;
     std::optional<int> m_ended;
     std::optional<int> m_endedBySteps;
+    StallProbe m_stallProbe;
 };
 
 }  // namespace kelvane

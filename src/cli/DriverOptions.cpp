@@ -33,6 +33,7 @@ QString DriverUsage()
         "  --set-file N=PATH  the same with the text of a UTF-8 file\n"
         "  --click N        clicks the button, label, picture or action N\n"
         "  --wait           waits until the window's background work has ended\n"
+        "  --close          closes the window as its user would; later steps see what happens after\n"
         "  --pause MS       lets time pass: timers run, pages load\n"
         "  --dump N         adds control N's state to the report\n"
         "  --watch N        records every text control N shows from then on\n"
@@ -53,7 +54,8 @@ ParsedOptions ParseDriverOptions(const QStringList &arguments)
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
     const QStringList flags{QStringLiteral("help"), QStringLiteral("version"), QStringLiteral("list"),
-                            QStringLiteral("startup"), QStringLiteral("wait")};
+                            QStringLiteral("startup"), QStringLiteral("wait"),
+                            QStringLiteral("close")};
     const QStringList valued{QStringLiteral("settings"), QStringLiteral("data-dir"), QStringLiteral("folder"),
                              QStringLiteral("answer"),   QStringLiteral("timeout"),  QStringLiteral("network"),
                              QStringLiteral("set"),      QStringLiteral("set-file"), QStringLiteral("click"),
@@ -97,6 +99,8 @@ ParsedOptions ParseDriverOptions(const QStringList &arguments)
             options.list = true;
         } else if (name == QLatin1String("wait")) {
             options.steps.push_back({DriverStep::Kind::Wait, {}, {}});
+        } else if (name == QLatin1String("close")) {
+            options.steps.push_back({DriverStep::Kind::Close, {}, {}});
         } else if (name == QLatin1String("settings")) {
             options.settingsFile = nextValue(name);
         } else if (name == QLatin1String("data-dir")) {

@@ -3,6 +3,7 @@
 #include "platform/doubles/RecordingServices.h"
 #include "toolkit/ColorPickerButton.h"
 #include "toolkit/Inputs.h"
+#include "toolkit/ToolWindow.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -306,6 +307,13 @@ QJsonObject DumpControl(QObject *control)
         state[QStringLiteral("checked")] = button->isChecked();
     state[QStringLiteral("enabled")] = widget->isEnabled();
     state[QStringLiteral("visible")] = widget->isVisible();
+    if (auto *tool = qobject_cast<ToolWindow *>(widget)) {
+        // The window's busy state as its user sees it.
+        state[QStringLiteral("busy")] = tool->isBusy();
+        const Qt::CursorShape shape = tool->cursor().shape();
+        state[QStringLiteral("waitCursor")] =
+            tool->testAttribute(Qt::WA_SetCursor) && (shape == Qt::BusyCursor || shape == Qt::WaitCursor);
+    }
     if (auto *combo = qobject_cast<QComboBox *>(widget))
         state[QStringLiteral("currentIndex")] = combo->currentIndex();
     else if (auto *tabs = qobject_cast<QTabWidget *>(widget))

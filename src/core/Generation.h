@@ -1,11 +1,13 @@
 #pragma once
 
 #include "Message.h"
+#include "TemplateRequest.h"
 
 #include <QString>
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <utility>
 
 namespace kelvane {
 
@@ -50,13 +52,21 @@ struct RequiredInput {
 // The first input whose text is exactly empty (a blank or a line break is content), in the given order.
 std::optional<FailedCheck> ValidateRequired(std::initializer_list<RequiredInput> inputs);
 
-// Fetches a remote template by folder and file name; an empty text means it could not be had.
-using TemplateFetcher = std::function<QString(const QString &folder, const QString &file)>;
+// One input that code carries as a number (an interval, an offset, a length): its text and its objectName.
+struct NumberInput {
+    const QString &text;
+    QString control;
+};
+
+// The first input whose text is no PlainNumber fails with "请输入数字" and takes the focus; checked before
+// anything is fetched. What passes goes into code as HalfWidth gives it, so full-width digits become ASCII ones.
+std::optional<FailedCheck> RequireNumbers(std::initializer_list<NumberInput> inputs);
 
 // Fetches a page by its address and gives its text; an empty text when it could not be had.
 using PageFetcher = std::function<QString(const QString &url)>;
 
-// Shown when a remote template cannot be fetched or comes back empty: nothing is put on the clipboard.
+// Shown when a remote template cannot be fetched or what came is not the template: nothing is put on the
+// clipboard.
 FailedCheck TemplateUnavailable();
 
 }  // namespace kelvane

@@ -32,10 +32,17 @@ using InputTable = std::span<const InputRow>;
 // The row of a control; null when the table has none.
 const InputRow *FindInput(InputTable table, const char *control);
 
-// The values, one per row in row order: the required rows are checked in row order (an empty value stops,
-// a blank or a line break is content), then every row with a placeholder is substituted in row order into a
-// copy of the template's text, so a value that holds a later placeholder is replaced again as the template's own
-// text would be. The template itself is never changed.
+// The first required row whose value (one per row, in row order) is empty; a blank or a line break is content.
+std::optional<FailedCheck> FirstMissing(InputTable table, const QStringList &values);
+
+// Every row with a placeholder substituted into the field in row order, each value as typed: a value holding a
+// later row's placeholder keeps it (TemplateField).
+void FillRows(TemplateField &field, InputTable table, const QStringList &values);
+
+// The placeholders of the table's rows, in row order: what a fetched template must hold for the table.
+QStringList Placeholders(InputTable table);
+
+// FirstMissing, then FillRows into a copy of the template. The template itself is never changed.
 Generation FillFromTable(const TemplateField &source, InputTable table, const QStringList &values);
 
 }  // namespace kelvane

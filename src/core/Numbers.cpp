@@ -1,5 +1,6 @@
 #include "Numbers.h"
 
+#include <QRegularExpression>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -83,6 +84,15 @@ QString NumberToText(double value)
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 13);
     return QString::fromLatin1(buffer, result.ptr - buffer);
+}
+
+std::optional<QString> PlainNumber(const QString &text)
+{
+    const QString ascii = HalfWidth(text);
+    static const QRegularExpression plain(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
+    if (!plain.match(ascii).hasMatch())
+        return std::nullopt;
+    return ascii;
 }
 
 }  // namespace kelvane

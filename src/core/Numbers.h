@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 namespace kelvane {
 
@@ -13,5 +14,10 @@ QString NumberToText(double value);
 
 // Full-width (double-byte) ASCII forms and the ideographic space turned into their ASCII forms.
 QString HalfWidth(const QString &text);
+
+// The text as a number that code can carry (a widget's interval, a CSS length): an optional minus, digits and
+// an optional fraction, full-width forms read as their ASCII twins. Anything else ("3秒", "10px", empty, blanks)
+// is no number.
+std::optional<QString> PlainNumber(const QString &text);
 
 }  // namespace kelvane

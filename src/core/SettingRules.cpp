@@ -43,7 +43,7 @@ const QString &notAnAddress()
 SettingGroup GroupOf(const SettingDefinition &setting)
 {
     const QString key = QString::fromLatin1(setting.key);
-    if (key == QLatin1String("TemplateServer"))
+    if (key.startsWith(QLatin1String("Template")))
         return SettingGroup::TemplateServer;
     if (key.startsWith(QLatin1String("Http")) || endsWithAny(key, {"TimeoutSeconds", "MaxBodyBytes"}))
         return SettingGroup::Network;
@@ -82,6 +82,8 @@ SettingKind KindOf(const SettingDefinition &setting)
         return SettingKind::TemplateSource;
     if (key == QLatin1String("HttpProxy"))
         return SettingKind::Proxy;
+    if (key == QLatin1String("TemplateFallback"))
+        return SettingKind::Switch;
     if (endsWithAny(key, {"Seconds", "Bytes"}))
         return SettingKind::Number;
     if (key == QLatin1String("ShopUrls") || key == QLatin1String("FloatingSamplePictures"))
@@ -126,6 +128,8 @@ QString SettingProblem(const SettingDefinition &setting, const QString &value)
             return {};
         return QStringLiteral("请输入 http:// 或 https:// 开头的网址、file:// 地址或文件夹的完整路径");
     }
+    case SettingKind::Switch:
+        return text == QLatin1String("0") || text == QLatin1String("1") ? QString() : QStringLiteral("请输入 1（开）或 0（关）");
     case SettingKind::Host:
         return isHost(text) ? QString()
                             : QStringLiteral("请输入主机名（只含字母、数字、点和减号），例如 item.taobao.com");

@@ -17,6 +17,7 @@ enum class SettingKind {
     TemplateSource,  // http(s)://…, file://… or a folder path
     Host,            // a host name or a part of one
     Proxy,           // host:port
+    Switch,          // 1 on, 0 off
     Text,            // anything
 };
 

@@ -9,6 +9,7 @@ std::span<const SettingDefinition *const> AllSettings()
     using namespace setting;
     static constexpr const SettingDefinition *all[] = {
         &TemplateServer,
+        &TemplateFallback,
         &SiteHomeUrl,
         &ShopUrls,
         &HitCounterUrl,

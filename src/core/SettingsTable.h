@@ -24,6 +24,10 @@ inline constexpr TextSetting TemplateServer{
     {"TemplateServer", "",
      "Base address of the template server: http(s)://…, file://… or a folder path. "
      "Empty: the template pack built into the program."}};
+inline constexpr NumberSetting TemplateFallback{
+    {"TemplateFallback", "1",
+     "1: when an http(s) template server fails or sends a file that is not the template, the same file from the "
+     "pack built into the program is used; 0: the tool reports the failure (for your own templates)."}};
 inline constexpr TextSetting SiteHomeUrl{
     {"SiteHomeUrl", "", "Root address of our web site, ending in \"/\" (tutorials, forum, downloads)."}};
 inline constexpr TextSetting ShopUrls{{"ShopUrls", "", "Our two shop home pages, separated by a blank or a comma."}};

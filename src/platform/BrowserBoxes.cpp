@@ -85,12 +85,13 @@ QWidget *Create(QWidget *parent, const QString &objectName)
     return box;
 }
 
-void Navigate(QWidget *box, const QUrl &address, const QUrl &fallback)
+void Navigate(QWidget *box, const QUrl &address, const QUrl &fallback, int timeoutMs)
 {
     if (!box)
         return;
     box->setProperty("kelvaneAddress", address);
     box->setProperty("kelvaneFallbackUrl", fallback);
+    box->setProperty("kelvaneTimeoutMs", timeoutMs);
     box->setProperty("url", address);
 }
 
@@ -105,6 +106,14 @@ void Reload(QWidget *box)
         return;
     }
     QMetaObject::invokeMethod(box, "reload");
+}
+
+bool ShowsFallback(const QWidget *box)
+{
+    if (!box)
+        return false;
+    const QUrl fallback = box->property("kelvaneFallbackUrl").toUrl();
+    return fallback.isValid() && box->property("url").toUrl() == fallback;
 }
 
 void WhenAllowed(QObject *context, std::function<void()> create)

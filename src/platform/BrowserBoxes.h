@@ -18,9 +18,13 @@ namespace BrowserBoxes {
 QWidget *Create(QWidget *parent, const QString &objectName);
 
 // Navigates box to address; when address cannot be loaded the box shows fallback instead of the engine's own
-// error page.
-void Navigate(QWidget *box, const QUrl &address, const QUrl &fallback = {});
+// error page. With a timeout, a page that has not finished loading by then counts as one that cannot be loaded
+// (a server that takes the connection and never answers).
+void Navigate(QWidget *box, const QUrl &address, const QUrl &fallback = {}, int timeoutMs = 0);
+// Loads the page again; a box that shows its fallback tries its own address again.
 void Reload(QWidget *box);
+// The box shows its fallback page, not the one it was sent to.
+bool ShowsFallback(const QWidget *box);
 
 // Runs create now, or once browser boxes are released when they are held. The driver holds them so that its
 // report comes at the first paint and only a pause lets pages load.

@@ -9,6 +9,15 @@
 #include <QFile>
 
 namespace kelvane {
+namespace {
+
+bool isWebServer(const QString &serverBase)
+{
+    const QString scheme = QUrl(serverBase.trimmed()).scheme().toLower();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
+}
+
+}  // namespace
 
 QUrl TemplateServerAddress(const QString &folder, const QString &file)
 {
@@ -44,6 +53,33 @@ QString FetchTemplateFrom(const QString &serverBase, const QString &folder, cons
     return DecodeIncoming(result.body, result.contentType);
 }
 
-TemplateFetcher RemoteTemplateFetcher() { return &FetchRemoteTemplate; }
+FetchedTemplate FetchCheckedTemplate(const TemplateRequest &request)
+{
+    const QString server = ProgramSettings().text(setting::TemplateServer);
+    QString fetched = FetchTemplateFrom(server, request.folder, request.file, 0);
+    if (IsTemplateBody(fetched, request))
+        return {fetched, false};
+    if (!isWebServer(server) || ProgramSettings().number(setting::TemplateFallback) == 0)
+        return {};
+    // An empty server base is the pack built into the program.
+    fetched = FetchTemplateFrom(QString(), request.folder, request.file, 0);
+    if (IsTemplateBody(fetched, request))
+        return {fetched, true};
+    return {};
+}
+
+TemplateFetcher TemplateFetches::fetcher() const
+{
+    return [builtIn = m_builtIn](const TemplateRequest &request) {
+        FetchedTemplate fetched = FetchCheckedTemplate(request);
+        if (fetched.builtIn)
+            builtIn->store(true);
+        return fetched.text;
+    };
+}
+
+QString BuiltInTemplateNote() { return QStringLiteral("（模板服务器暂时无法连接，已使用内置模板）"); }
+
+TemplateFetcher RemoteTemplateFetcher() { return TemplateFetches().fetcher(); }
 
 }  // namespace kelvane

@@ -3,6 +3,8 @@
 #include "ToolWindow.h"
 #include "platform/StopRequest.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMutex>
 #include <QThread>
@@ -146,10 +148,7 @@ bool BackgroundRun::start(std::function<void(RunContext &)> work)
 
     auto state = std::make_shared<RunState>();
     m_state = state;
-    if (m_trigger)
-        m_trigger->setEnabled(false);
-    if (m_window)
-        m_window->setBusy(true);
+    showBusy(true);
 
     QPointer<BackgroundRun> self(this);
     QThread *thread = QThread::create([state, work = std::move(work), self] {
@@ -180,10 +179,33 @@ void BackgroundRun::finish(const std::shared_ptr<RunState> &state)
     if (m_state != state)
         return;
     m_state.reset();
-    if (m_trigger)
-        m_trigger->setEnabled(true);
+    showBusy(false);
+}
+
+void BackgroundRun::showBusy(bool busy)
+{
+    if (m_trigger) {
+        // A disabled trigger hands its focus on; it takes it back at the end unless the run's effects put the
+        // focus somewhere on purpose (the box a message speaks of).
+        const bool hadFocus = busy && !m_waitCaption.isEmpty() && m_trigger->hasFocus();
+        if (!busy && m_focusHandedTo && QApplication::focusWidget() == m_focusHandedTo) {
+            m_trigger->setEnabled(true);
+            m_trigger->setFocus(Qt::OtherFocusReason);
+        }
+        m_trigger->setEnabled(!busy);
+        m_focusHandedTo = hadFocus ? QApplication::focusWidget() : nullptr;
+        auto *button = qobject_cast<QAbstractButton *>(m_trigger.data());
+        if (button && !m_waitCaption.isEmpty()) {
+            if (busy) {
+                m_triggerCaption = button->text();
+                button->setText(m_waitCaption);
+            } else {
+                button->setText(m_triggerCaption);
+            }
+        }
+    }
     if (m_window)
-        m_window->setBusy(false);
+        m_window->setBusy(busy);
 }
 
 void BackgroundRun::stop()

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -52,8 +53,9 @@ private:
 
 // The background runs of one tool window, one at a time: each click starts its work on a thread of its own,
 // the window counts as busy (kelvane-cli's --wait waits for it) and the trigger stays disabled until the run and
-// all of its effects have ended, so that a second click cannot start a second run. Closing the window stops
-// the run: its HTTP transfers end at once, nothing more is written to disk and no effect reaches the window.
+// all of its effects have ended, so that a second click cannot start a second run. Meanwhile the window shows
+// the busy cursor and, where one is given, the trigger says what it waits for. Closing the window stops the
+// run: its HTTP transfers end at once, nothing more is written to disk and no effect reaches the window.
 class BackgroundRun final : public QObject {
     Q_OBJECT
 
@@ -62,6 +64,11 @@ public:
     ~BackgroundRun() override;
 
     bool isRunning() const { return m_state != nullptr; }
+
+    // The trigger's caption while a run is under way, such as "正在获取模板…"; empty keeps the caption. A run with
+    // a wait caption stands in for a click that used to end at once: the trigger also gets its focus back at the
+    // end, unless the run put it somewhere on purpose.
+    void setWaitCaption(const QString &caption) { m_waitCaption = caption; }
 
     // Starts the work on a new thread; false, and nothing started, while a run is under way.
     bool start(std::function<void(RunContext &)> work);
@@ -76,10 +83,14 @@ public:
 private:
     void finish(const std::shared_ptr<RunState> &state);
     void stop();
+    void showBusy(bool busy);
 
     QPointer<ToolWindow> m_window;
     QPointer<QWidget> m_trigger;
     std::shared_ptr<RunState> m_state;
+    QString m_waitCaption;
+    QString m_triggerCaption;
+    QPointer<QWidget> m_focusHandedTo;
 };
 
 }  // namespace kelvane

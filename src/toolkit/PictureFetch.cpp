@@ -5,6 +5,7 @@
 #include "platform/Services.h"
 
 #include <QBuffer>
+#include <algorithm>
 #include <QDir>
 #include <QImageReader>
 #include <QPainter>
@@ -99,10 +100,22 @@ PictureFetch::PictureFetch(ToolWindow *window, WindowPictureFolder *folder, QStr
         folder->attach(this);
 }
 
+bool WindowPictureFolder::loading() const
+{
+    return std::any_of(m_fetches.begin(), m_fetches.end(),
+                       [](const QPointer<PictureFetch> &fetch) { return fetch && fetch->isLoading(); });
+}
+
+FailedCheck PictureStillLoading()
+{
+    return {{QStringLiteral("图片加载中，请稍候"), QStringLiteral("提示！"), MessageIcon::Exclamation}, {}};
+}
+
 void PictureFetch::stop()
 {
     m_quiet.stop();
     stopWaiting();
+    m_loading = false;
     if (m_run)
         m_run->cancel();
 }
@@ -145,6 +158,7 @@ void PictureFetch::start(const QString &address, bool typed)
     const QString folder = m_folder ? m_folder->path() : QString();
     const QString file = folder.isEmpty() ? QString() : QDir(folder).filePath(m_fileName);
     m_run = new BackgroundRun(m_window, nullptr);
+    m_loading = true;
     QPointer<PictureFetch> self(this);
     QPointer<BackgroundRun> run = m_run;
     m_run->start([self, run, address = address.trimmed(), file, form = m_form, typed](RunContext &context) {
@@ -169,6 +183,7 @@ void PictureFetch::start(const QString &address, bool typed)
 
 void PictureFetch::finished(const QImage &image, bool typed)
 {
+    m_loading = false;
     if (image.isNull())
         Q_EMIT failed();
     else

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Generation.h"
+
 #include <QImage>
 #include <QList>
 #include <QObject>
@@ -35,6 +37,8 @@ public:
 
     // The loads that write into the folder: stopped before it goes, so that none writes into it meanwhile.
     void attach(PictureFetch *fetch) { m_fetches.append(fetch); }
+    // One of its pictures is still on the way: sizes taken from the boxes now may be the old picture's.
+    bool loading() const;
 
 private:
     void remove();
@@ -64,6 +68,8 @@ public:
     void load(const QString &address);
     // Drops a waiting address and stops the load under way; when this returns, no write of it runs.
     void stop();
+    // An address waits for typing to stop, or its picture is on the way: the sizes it will give are not known yet.
+    bool isLoading() const { return m_waiting || m_loading; }
 
 Q_SIGNALS:
     // The picture loaded; its size is image.size(). typed: it came from request(), not from load().
@@ -83,8 +89,12 @@ private:
     QTimer m_quiet;
     QString m_pending;
     bool m_waiting = false;  // the window counts as busy while a typed address waits
+    bool m_loading = false;
     QPointer<BackgroundRun> m_run;
 };
+
+// What a window that measures its pictures says when asked for code while one is still on the way.
+FailedCheck PictureStillLoading();
 
 // The picture the bytes hold, decided by their content (not their name or the server's word), within Qt's
 // allocation limit; a null image when they hold none.

@@ -30,6 +30,27 @@ protected:
     }
 };
 
+// The red frame of a poster that failed to load, drawn over the canvas and the bars: the view's own frame
+// would lie under the canvas that fills it.
+class FailureFrame final : public QWidget {
+public:
+    explicit FailureFrame(QWidget *parent)
+        : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("海报加载失败框"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        hide();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setPen(QPen(QColor(220, 0, 0), 2));
+        painter.drawRect(rect().adjusted(1, 1, -1, -1));
+    }
+};
+
 }  // namespace
 
 PosterCanvas::PosterCanvas(const char *canvasName)
@@ -56,6 +77,8 @@ PosterCanvas::PosterCanvas(const char *canvasName)
             [this](int value) { m_canvas->move(-value, m_canvas->y()); });
     connect(m_vertical, &QScrollBar::valueChanged, this, [this](int value) { m_canvas->move(m_canvas->x(), -value); });
     setRanges();
+    m_failureFrame = new FailureFrame(this);
+    m_failureFrame->setGeometry(QRect(QPoint(0, 0), ViewSize));
 }
 
 DraggablePicture *PosterCanvas::addPicture(const char *name, const QString &label, const QRect &place)
@@ -81,11 +104,9 @@ void PosterCanvas::showPoster(const QImage &poster)
 void PosterCanvas::setPosterFailed(bool failed)
 {
     setToolTip(failed ? QStringLiteral("图片加载失败，请检查图片地址") : QString());
-    setFrameShape(failed ? QFrame::Box : QFrame::NoFrame);
-    setLineWidth(2);
-    QPalette colours = palette();
-    colours.setColor(QPalette::WindowText, QColor(220, 0, 0));
-    setPalette(colours);
+    m_failureFrame->setVisible(failed);
+    if (failed)
+        m_failureFrame->raise();
 }
 
 int PosterCanvas::ScrollRange(int canvasLength, int viewLength)

@@ -44,6 +44,7 @@ private:
     QWidget *m_canvas;
     QScrollBar *m_horizontal;
     QScrollBar *m_vertical;
+    QWidget *m_failureFrame;
 };
 
 }  // namespace kelvane

@@ -31,6 +31,13 @@ ToolWindow::ToolWindow(const QString &caption, QSize size, OnClose onClose)
     preview->setShortcut(Qt::Key_F5);
     addAction(preview);
     connect(preview, &QAction::triggered, this, &ToolWindow::previewCode);
+    m_previewAction = preview;
+}
+
+void ToolWindow::withoutPreview()
+{
+    delete m_previewAction;
+    m_previewAction = nullptr;
 }
 
 ToolWindow::~ToolWindow()
@@ -43,8 +50,14 @@ void ToolWindow::setBusy(bool busy)
 {
     const bool wasBusy = isBusy();
     m_busyCount = std::max(0, m_busyCount + (busy ? 1 : -1));
-    if (wasBusy != isBusy())
-        Q_EMIT busyChanged(isBusy());
+    if (wasBusy == isBusy())
+        return;
+    // The arrow with an hourglass: the window waits for something and still answers.
+    if (isBusy())
+        setCursor(Qt::BusyCursor);
+    else
+        unsetCursor();
+    Q_EMIT busyChanged(isBusy());
 }
 
 void ToolWindow::showEvent(QShowEvent *event)
@@ -120,7 +133,7 @@ void ToolWindow::previewCode()
 void ToolWindow::offerPreview()
 {
     // The button joins the window's frame once there is code to look at; F5 works from the start.
-    if (m_previewButton)
+    if (m_previewButton || !m_previewAction)
         return;
     auto *button = form::button("预览效果按钮", QStringLiteral("预览效果"));
     button->setToolTip(QStringLiteral("在店铺页面样式中查看刚生成的代码（F5）"));

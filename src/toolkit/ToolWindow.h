@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QWidget>
 
+class QAction;
+
 namespace kelvane {
 
 // The frame every tool window shares: caption and initial size, the skin at creation, the first focus when
@@ -28,12 +30,16 @@ public:
     bool isBusy() const { return m_busyCount > 0; }
 
     // One call per activity beginning (true) or ending (false): several may run at once (a generation and
-    // picture loads), and the window stays busy until the last has ended.
+    // picture loads), and the window stays busy, with the busy cursor, until the last has ended.
     void setBusy(bool busy);
 
     // "预览效果" (F5): the code the window generated last, in a shop-like page; it reloads with each new code.
     void previewCode();
     LivePreviewWindow *preview() const;
+
+    // The end of every generate handler: a failed check is shown and its input focused; code goes to the
+    // clipboard with the success message. True when the code reached the clipboard.
+    bool present(const Generation &generation, const Message &success);
 
 Q_SIGNALS:
     void busyChanged(bool busy);
@@ -42,10 +48,9 @@ Q_SIGNALS:
 
 protected:
     void setFirstFocus(QWidget *input) { m_firstFocus = input; }
+    // For windows whose results are no shop code (links, downloads, checks): no "预览效果" action, key or button.
+    void withoutPreview();
 
-    // The end of every generate handler: a failed check is shown and its input focused; code goes to the
-    // clipboard with the success message. True when the code reached the clipboard.
-    bool present(const Generation &generation, const Message &success);
     void showFailure(const FailedCheck &failed);
     // Code the window made and hands out in its own way (several pieces, a window of copy buttons): it becomes
     // what "预览效果" shows, as present() does for code that goes straight to the clipboard.
@@ -65,6 +70,7 @@ private:
     QString m_lastCode;
     QPointer<LivePreviewWindow> m_preview;
     QWidget *m_previewButton = nullptr;
+    QAction *m_previewAction = nullptr;
 };
 
 }  // namespace kelvane

@@ -1,6 +1,8 @@
 #include "support/TestMain.h"
 #include "app/MainWindow.h"
 #include "app/ProgramHooks.h"
+#include "app/ProgramMenu.h"
+#include "app/SettingsWindow.h"
 #include "core/Settings.h"
 #include "platform/AppHooks.h"
 #include "platform/BrowserBoxes.h"
@@ -156,6 +158,48 @@ private Q_SLOTS:
         }
         QVERIFY(m_messages->shown().isEmpty());
         QVERIFY(m_ended.isEmpty());
+    }
+
+    // A server that takes the connection and never answers: the start-up timeout covers the whole page, so both
+    // boxes show our own page within it; once the server answers, saved settings bring the real pages back
+    // without a restart.
+    void silentServersGiveWayAndComeBack()
+    {
+        LoopbackServer server;
+        const QByteArray banner = "/ruanjian/2.2/lunbo_shoujiao/";
+        const QByteArray announcement = "/ruanjian/2.2/gonggao.html";
+        server.setRoute(banner, {.stall = true});
+        server.setRoute(announcement, {.stall = true});
+        ProgramSettings().set(setting::TemplateServer, server.baseUrl());
+        ProgramSettings().set(setting::HttpTimeoutSeconds, "120");
+        ProgramSettings().set(setting::StartupTimeoutSeconds, "2");
+        const auto window = startedMainWindow();
+        QVERIFY(window);
+        const QUrl ours(QStringLiteral("qrc:/templates/ruanjian/2.2/lianjie_shibai.html"));
+        const QList<const char *> names{"轮播首焦_超文本浏览框", "公告文本滚动_超文本浏览框"};
+        for (const char *name : names) {
+            QTRY_VERIFY_WITH_TIMEOUT(window->findChild<QWidget *>(name), 10000);
+            // Well before the 120 s a fetch may take.
+            QTRY_COMPARE_WITH_TIMEOUT(window->findChild<QWidget *>(name)->property("url").toUrl(), ours, 15000);
+        }
+
+        const auto page = [](const char *title) {
+            return LoopbackServer::Response{
+                200, QByteArray("<html><head><title>") + title + "</title></head><body></body></html>",
+                {{"Content-Type", "text/html"}}};
+        };
+        server.setRoute(banner, page("banner"));
+        server.setRoute(announcement, page("announcement"));
+        Q_EMIT window->findChild<ProgramMenu *>()->settingsRequested();
+        SettingsWindow *settings = nullptr;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            settings = settings ? settings : qobject_cast<SettingsWindow *>(top);
+        QVERIFY(settings);
+        Q_EMIT settings->saved();
+        QTRY_COMPARE_WITH_TIMEOUT(window->findChild<QWidget *>(names[0])->property("title").toString(),
+                                  QString("banner"), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(window->findChild<QWidget *>(names[1])->property("title").toString(),
+                                  QString("announcement"), 15000);
     }
 };
 

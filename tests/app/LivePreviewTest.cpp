@@ -21,7 +21,7 @@ const QString box = QStringLiteral("预览浏览框");
 QStringList generate(const QString &content)
 {
     return {"--set",   "宽度编辑框=950", "--set", "高度编辑框=500", "--set", "全屏代码内容编辑框=" + content,
-            "--click", "点击生成按钮1"};
+            "--click", "点击生成按钮1", "--wait"};
 }
 
 }  // namespace
@@ -48,7 +48,8 @@ private Q_SLOTS:
         QVERIFY(QDir(m_pack.path()).mkpath("ruanjian/2.2"));
         QFile known(m_pack.filePath("ruanjian/2.2/quanping.txt"));
         QVERIFY(known.open(QIODevice::WriteOnly));
-        known.write("<div class=\"kelvane-fs\" data-width=\"宽度\">全屏内容</div>");
+        // Every placeholder the full-screen tool fills must be there for the file to count as its template.
+        known.write("<div class=\"kelvane-fs\" data-width=\"宽度\" data-size=\"高度 上间距 下间距 偏移值\">全屏内容</div>");
         known.close();
         m_server.serveFolder(m_pack.path());
         m_settings = WriteSettingsFile(m_scratch.path(), {"TemplateServer=" + m_server.baseUrl()});

@@ -67,7 +67,7 @@ private Q_SLOTS:
         const qsizetype before = m_server.requests().size();
         const CliResult tool = RunCli({"--settings", settings, "--data-dir", m_scratch.filePath("data"),
                                        "FullScreenCodeTool", "--set", "宽度编辑框=950", "--set", "高度编辑框=500",
-                                       "--set", "全屏代码内容编辑框=<p>", "--click", "点击生成按钮1"});
+                                       "--set", "全屏代码内容编辑框=<p>", "--click", "点击生成按钮1", "--wait"});
         QVERIFY2(tool.exitCode == 0, qPrintable(tool.errorOutput));
         QVERIFY2(tool.clipboard().startsWith("FROM-THE-SERVER|950|500|<p>"), qPrintable(tool.clipboard()));
         QCOMPARE(m_server.requests().size(), before + 1);

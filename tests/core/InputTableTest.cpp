@@ -46,9 +46,9 @@ private Q_SLOTS:
         QTest::newRow("a blank is content") << QStringList{" ", "\n", "", ""} << "w: ;img:\n;t:;again: "
                                             << ""
                                             << "";
-        // Rows substitute in order, so a value that holds a later row's placeholder is replaced too.
+        // Rows substitute in order, and a value that holds a later row's placeholder keeps it as typed.
         QTest::newRow("earlier value holding a later placeholder")
-            << QStringList{"图片", "a.jpg", "", ""} << "w:a.jpg;img:a.jpg;t:;again:a.jpg"
+            << QStringList{"图片", "a.jpg", "", ""} << "w:图片;img:a.jpg;t:;again:图片"
             << ""
             << "";
         QTest::newRow("later value holding an earlier placeholder stays")

@@ -42,6 +42,64 @@ private Q_SLOTS:
         QCOMPARE(remote.text(), QString());
     }
 
+    // What a seller typed stays as typed, whatever placeholder words it holds and whatever is substituted later.
+    void typedTextIsNeverRewritten_data()
+    {
+        QTest::addColumn<QString>("templateText");
+        QTest::addColumn<QStringList>("substitutions");  // placeholder, value, placeholder, value, ...
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("a later placeholder in a title")
+            << "<b>标题</b><i>小时</i>" << QStringList{"标题", "24小时发货", "小时", "08"} << "<b>24小时发货</b><i>08</i>";
+        QTest::newRow("every later placeholder")
+            << "原价|折扣|标题" << QStringList{"标题", "原价899，折扣力度大", "原价", "899", "折扣", "4.5"}
+            << "899|4.5|原价899，折扣力度大";
+        QTest::newRow("a value that completes a placeholder with the template's text")
+            << "宽X" << QStringList{"X", "度", "宽度", "950"} << "宽度";
+        QTest::newRow("an empty value joins what stands around it, as before")
+            << "宽X度" << QStringList{"X", "", "宽度", "950"} << "950";
+        QTest::newRow("a class placeholder typed on purpose becomes the class")
+            << "<div class=\"弹出层CLASS\">内容</div>" << QStringList{"内容", "<i class=\"弹出层CLASS\">", "弹出层CLASS", "k_aB1"}
+            << "<div class=\"k_aB1\"><i class=\"k_aB1\"></div>";
+        QTest::newRow("a class substituted before the text went in stays a word")
+            << "弹出CLASS1 内容" << QStringList{"弹出CLASS1", "k_aB1", "内容", "弹出CLASS1"} << "k_aB1 弹出CLASS1";
+        QTest::newRow("a numbered class placeholder")
+            << "弹出层class2 价格1" << QStringList{"价格1", "弹出层class2", "弹出层class2", "k_x"} << "k_x k_x";
+        QTest::newRow("private-use characters typed stay")
+            << "图片 宽度" << QStringList{"图片", QString("\uE000\uE010\uE001宽度"), "宽度", "1"}
+            << QString("\uE000\uE010\uE001宽度 1");
+        QTest::newRow("seventeen values") << "1 2 3 4 5 6 7 8 9 A B C D E F G H"
+                                          << QStringList{"1", "a", "2", "b", "3", "c", "4", "d", "5", "e", "6", "f",
+                                                         "7", "g", "8", "h", "9", "i", "A", "j", "B", "k", "C", "l",
+                                                         "D", "m", "E", "n", "F", "o", "G", "p", "H", "q"}
+                                          << "a b c d e f g h i j k l m n o p q";
+    }
+    void typedTextIsNeverRewritten()
+    {
+        QFETCH(QString, templateText);
+        QFETCH(QStringList, substitutions);
+        QFETCH(QString, expected);
+        TemplateField field(templateText);
+        for (qsizetype i = 0; i + 1 < substitutions.size(); i += 2)
+            field.substitute(substitutions[i], substitutions[i + 1]);
+        QCOMPARE(field.text(), expected);
+        field.restore();
+        QCOMPARE(field.text(), templateText);
+    }
+
+    // A nested template's own placeholders are filled by the outer substitutions; what was typed into it is not.
+    void insertedTemplatesStillMeetLaterSubstitutions()
+    {
+        TemplateField slide("<a href=\"链接\">标题</a>");
+        slide.substitute("标题", "链接到新品");
+        TemplateField page("<div>内容</div>");
+        page.insert("内容", slide).substitute("链接", "https://shop.example/");
+        QCOMPARE(page.text(), QString("<div><a href=\"https://shop.example/\">链接到新品</a></div>"));
+
+        TemplateField plain("<div>内容</div>");
+        plain.insert("内容", "<b>宽度</b>").substitute("宽度", "950");
+        QCOMPARE(plain.text(), QString("<div><b>950</b></div>"));
+    }
+
     void templateAddress_data()
     {
         QTest::addColumn<QString>("base");

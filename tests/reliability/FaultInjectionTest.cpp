@@ -123,13 +123,13 @@ private Q_SLOTS:
         answerEveryTemplate(server, faulty(fault));
         const QString base = fault == "down" ? closedPortAddress() : server.baseUrl();
         const QString settingsFile =
-            WriteSettingsFile(m_scratch.path(), settings + QStringList{"TemplateServer=" + base});
+            WriteSettingsFile(m_scratch.path(), settings + QStringList{"TemplateServer=" + base, "TemplateFallback=0"});
         QTemporaryDir data;
 
         const CliResult run =
             RunCli(QStringList{"--settings", settingsFile, "--data-dir", data.path(), "GeneralCarouselTool"} +
-                   threeSlides() + QStringList{"--click", generateButton} + set(widthBox, "990") +
-                   QStringList{"--click", generateButton, "--dump", generateButton, "--dump", widthBox});
+                   threeSlides() + QStringList{"--click", generateButton, "--wait"} + set(widthBox, "990") +
+                   QStringList{"--click", generateButton, "--wait", "--dump", generateButton, "--dump", widthBox});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.messageTexts(), QStringList({unavailable, unavailable}));
         QVERIFY(run.report.value("clipboard").isNull());
@@ -142,14 +142,19 @@ private Q_SLOTS:
     void charsetThatLiesStillReadsTheTemplate()
     {
         LoopbackServer server;
-        answerEveryTemplate(server, {200, EncodeGbk("宽度|中文模板"), {{"Content-Type", "text/plain; charset=utf-8"}}});
+        // Every placeholder the carousel needs, then the Chinese text to read.
+        answerEveryTemplate(server, {200,
+                                     EncodeGbk("kelvane_lunbo 宽度 高度 正常颜色 激活颜色 scrollx 是否显示 固定层内容 "
+                                               "上一页图片 下一页图片 时间 速度 偏移值 缩略图高度 链接3|中文模板"),
+                                     {{"Content-Type", "text/plain; charset=utf-8"}}});
         const QString settingsFile =
             WriteSettingsFile(m_scratch.path(), {"TemplateServer=" + server.baseUrl()}, "lying.conf");
         QTemporaryDir data;
         const CliResult run =
             RunCli(QStringList{"--settings", settingsFile, "--data-dir", data.path(), "GeneralCarouselTool"} +
-                   threeSlides() + QStringList{"--click", generateButton});
-        QCOMPARE(run.clipboard(), QString("950|中文模板"));
+                   threeSlides() + QStringList{"--click", generateButton, "--wait"});
+        QVERIFY2(run.clipboard().endsWith("|中文模板"), qPrintable(run.clipboard()));
+        QVERIFY2(!run.messageTexts().join('\n').contains("内置模板"), "the server's template was read");
     }
 
     void pageFaultsFindNothing_data()
@@ -254,7 +259,7 @@ private Q_SLOTS:
 
         const CliResult run = RunCli(
             QStringList{"--settings", settingsFile, "--data-dir", data.path(), "GeneralCarouselTool"} + threeSlides() +
-            QStringList{"--click", generateButton, "--click", "轮播载入数据按钮", "--dump", "轮播载入数据按钮",
+            QStringList{"--click", generateButton, "--wait", "--click", "轮播载入数据按钮", "--dump", "轮播载入数据按钮",
                         "--dump", widthBox});
         QCOMPARE(run.exitCode, 0);
         if (QTest::currentDataTag() == QByteArrayLiteral("garbage")) {

@@ -1,5 +1,7 @@
 #include "CliRun.h"
 
+#include <QRegularExpression>
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -50,7 +52,12 @@ QString WriteSettingsFile(const QString &folder, const QStringList &lines, const
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         qFatal("cannot write %s", qPrintable(path));
-    file.write("[General]\n" + lines.join(u'\n').toUtf8() + "\n");
+    // A test's own template server is a seller's own: what it sends is what the tool uses or refuses, unless the
+    // test asks for the built-in pack to stand in.
+    QStringList all = lines;
+    if (all.filter(QRegularExpression("^TemplateFallback=")).isEmpty())
+        all << QStringLiteral("TemplateFallback=0");
+    file.write("[General]\n" + all.join(u'\n').toUtf8() + "\n");
     return path;
 }
 

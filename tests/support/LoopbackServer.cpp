@@ -5,6 +5,7 @@
 #include <QMetaObject>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QUrl>
 #include <algorithm>
 
@@ -87,6 +88,12 @@ private:
     {
         if (response.stall)
             return;
+        if (response.delayMs > 0) {
+            LoopbackServer::Response later = response;
+            later.delayMs = 0;
+            QTimer::singleShot(response.delayMs, this, [this, later] { answer(later); });
+            return;
+        }
         QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reasonOf(response.status) + "\r\n";
         for (const auto &header : response.headers)
             head += header.first + ": " + header.second + "\r\n";
@@ -102,7 +109,7 @@ private:
         const bool lengthGiven = std::any_of(response.headers.begin(), response.headers.end(), [](const auto &header) {
             return header.first.compare("Content-Length", Qt::CaseInsensitive) == 0;
         });
-        if (!lengthGiven)
+        if (!lengthGiven && !response.withoutLength)
             head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
         head += "\r\n";
         m_socket->write(head + response.body);
@@ -184,7 +191,22 @@ void LoopbackServer::record(const Request &request)
     m_requests.append(request);
 }
 
+void LoopbackServer::setTransform(Transform transform)
+{
+    QMutexLocker locker(&m_mutex);
+    m_transform = std::move(transform);
+}
+
 LoopbackServer::Response LoopbackServer::answerFor(const Request &request)
+{
+    Response usual = usualAnswerFor(request);
+    QMutexLocker locker(&m_mutex);
+    const Transform transform = m_transform;
+    locker.unlock();
+    return transform ? transform(request, std::move(usual)) : usual;
+}
+
+LoopbackServer::Response LoopbackServer::usualAnswerFor(const Request &request)
 {
     QMutexLocker locker(&m_mutex);
     if (const auto route = m_routes.constFind(request.target); route != m_routes.cend())

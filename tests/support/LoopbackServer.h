@@ -7,6 +7,7 @@
 #include <QPair>
 #include <QString>
 #include <QThread>
+#include <functional>
 
 class QTcpServer;
 
@@ -23,6 +24,8 @@ public:
         QList<QPair<QByteArray, QByteArray>> headers;  // e.g. Location, Set-Cookie, Content-Type
         bool stall = false;                            // answer nothing, keep the connection open
         qint64 streamBytes = 0;                        // send this many bytes of body, without Content-Length
+        int delayMs = 0;                               // answer only after this long
+        bool withoutLength = false;                    // no Content-Length: the body ends where the connection does
     };
     struct Request {
         QByteArray method;
@@ -47,11 +50,16 @@ public:
     // An exact target (query included if the route has one; the whole address when used as a proxy)
     // answered by the response.
     void setRoute(const QByteArray &target, const Response &response);
+    // Every answer passes through the transform before it goes out (a slow server, one that garbles what it
+    // sends); none: answers go out as they are.
+    using Transform = std::function<Response(const Request &request, Response usual)>;
+    void setTransform(Transform transform);
 
     QList<Request> requests() const;
 
     // Used by the server's thread.
     Response answerFor(const Request &request);
+    Response usualAnswerFor(const Request &request);
     void record(const Request &request);
 
 private:
@@ -61,6 +69,7 @@ private:
     mutable QMutex m_mutex;
     QString m_folder;
     QHash<QByteArray, Response> m_routes;
+    Transform m_transform;
     QList<Request> m_requests;
 };
 

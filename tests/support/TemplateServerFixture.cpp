@@ -1,6 +1,7 @@
 #include "TemplateServerFixture.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -24,6 +25,18 @@ void TemplateServerFixture::putFile(const QString &path, const QByteArray &bytes
         out.write(bytes);
 }
 
+void TemplateServerFixture::putPack()
+{
+    const QDir pack(QStringLiteral(KELVANE_SOURCE_DIR "/templates"));
+    QDirIterator files(pack.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        QFile in(path);
+        if (in.open(QIODevice::ReadOnly))
+            putFile(pack.relativeFilePath(path), in.readAll());
+    }
+}
+
 qsizetype TemplateServerFixture::fetches() const { return m_server.requests().size(); }
 
 QStringList TemplateServerFixture::requestedPaths() const
@@ -36,8 +49,8 @@ QStringList TemplateServerFixture::requestedPaths() const
 
 CliResult TemplateServerFixture::run(const QString &window, const QStringList &steps, const QStringList &settings) const
 {
-    const QString settingsPath =
-        WriteSettingsFile(m_scratch.path(), QStringList{"TemplateServer=" + m_server.baseUrl()} + settings);
+    const QStringList lines{"TemplateServer=" + m_server.baseUrl()};
+    const QString settingsPath = WriteSettingsFile(m_scratch.path(), lines + settings);
     return RunCli(QStringList{"--settings", settingsPath, "--data-dir", m_data.path(), window} + steps);
 }
 
@@ -57,6 +70,23 @@ QString TemplateServerFixture::writeScratch(const QString &name, const QString &
 QStringList Set(const QString &name, const QString &value) { return {"--set", name + "=" + value}; }
 
 QStringList Click(const QString &name) { return {"--click", name}; }
+
+QStringList ClickAndWait(const QString &name) { return {"--click", name, "--wait"}; }
+
+QStringList WaitingAfterClicks(const QStringList &steps)
+{
+    QStringList waiting;
+    for (qsizetype i = 0; i < steps.size(); ++i) {
+        waiting << steps[i];
+        const bool clickAfterClick = i >= 2 && steps[i - 2] == QLatin1String("--click");
+        if (steps[i] == QLatin1String("--click") && i + 1 < steps.size()) {
+            waiting << steps[++i];
+            if (!clickAfterClick && steps.value(i + 1) != QLatin1String("--wait"))
+                waiting << QStringLiteral("--wait");
+        }
+    }
+    return waiting;
+}
 
 QStringList Dump(const QStringList &names)
 {

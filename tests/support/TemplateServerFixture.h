@@ -19,12 +19,17 @@ public:
     void putTemplate(const QString &file, const QString &text);
     // Writes a file (a template of another folder, a picture) at the path under the server's root.
     void putFile(const QString &path, const QByteArray &bytes);
+    // Copies the whole template pack of the repository onto the server, byte for byte.
+    void putPack();
+    // The server itself, for answers that misbehave (LoopbackServer::setTransform).
+    LoopbackServer &server() { return m_server; }
     // Requests the server has answered so far.
     qsizetype fetches() const;
     // The paths the server was asked for so far, in order.
     QStringList requestedPaths() const;
 
-    // kelvane-cli with this server, data folder and the given settings lines, then the window and its steps.
+    // kelvane-cli with this server, data folder and the given settings lines, then the window and its steps. The
+    // built-in pack stands in for a bad answer only when the settings say TemplateFallback=1.
     CliResult run(const QString &window, const QStringList &steps, const QStringList &settings = {}) const;
     CliResult runWithBundledPack(const QString &window, const QStringList &steps) const;
 
@@ -45,7 +50,13 @@ private:
 // "--set", "name=value"
 QStringList Set(const QString &name, const QString &value);
 QStringList Click(const QString &name);
+// The click, then waiting until the window's background work (a template fetch) has ended.
+QStringList ClickAndWait(const QString &name);
 QStringList Dump(const QStringList &names);
+// The steps with a wait after each click that follows no other click, so that its background work ends before
+// the next step; clicks right after a click stay together (the buttons of the window the first one opened,
+// which a wait would dismiss).
+QStringList WaitingAfterClicks(const QStringList &steps);
 
 // The generated code with its random class stem written as STEM, so that tests can compare it.
 QString WithStem(const QString &code);

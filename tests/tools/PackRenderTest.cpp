@@ -208,7 +208,8 @@ private Q_SLOTS:
         QFETCH(QStringList, steps);
         QFETCH(QString, script);
         QTemporaryDir data;
-        const CliResult run = RunCli(QStringList{"--settings", m_settings, "--data-dir", data.path(), window} + steps);
+        const CliResult run = RunCli(QStringList{"--settings", m_settings, "--data-dir", data.path(), window} +
+                                     WaitingAfterClicks(steps));
         const QStringList outputs = run.clipboardHistory();
         QVERIFY2(!outputs.isEmpty(), qPrintable(run.messageTexts().join('\n') + run.errorOutput));
 

@@ -460,7 +460,7 @@ private Q_SLOTS:
         // A data folder of its own: the carousels and the navigation keep their inputs between runs.
         QTemporaryDir data;
         const CliResult run =
-            RunCli(QStringList{"--settings", m_settings, "--data-dir", data.path(), window} + steps);
+            RunCli(QStringList{"--settings", m_settings, "--data-dir", data.path(), window} + WaitingAfterClicks(steps));
         QVERIFY2(run.exitCode == 0, qPrintable(run.errorOutput));
         const QStringList outputs = run.clipboardHistory();
         QVERIFY2(!outputs.isEmpty() && !outputs.contains(QString()), qPrintable(run.messageTexts().join('\n')));

@@ -1,6 +1,7 @@
 // The library behind BrowserBoxes: the only code of the program that links the web engine. The program loads it
 // on demand, so Chromium enters a process only when a browser box is shown.
 #include <QPointer>
+#include <QTimer>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -8,19 +9,32 @@
 namespace {
 
 // A web view that shows the page named by its "kelvaneFallbackUrl" property when its own address cannot be
-// loaded, rather than the engine's error page.
+// loaded, rather than the engine's error page; with "kelvaneTimeoutMs", also when the page has not finished
+// loading by then.
 class BrowserBox final : public QWebEngineView {
 public:
     explicit BrowserBox(QWidget *parent)
         : QWebEngineView(parent)
     {
         setContextMenuPolicy(Qt::NoContextMenu);
+        m_deadline.setSingleShot(true);
+        connect(&m_deadline, &QTimer::timeout, this, [this] { fallBack(url()); });
         connect(page(), &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo &info) {
-            if (info.status() != QWebEngineLoadingInfo::LoadFailedStatus)
-                return;
-            const QUrl fallback = property("kelvaneFallbackUrl").toUrl();
-            if (fallback.isValid() && info.url() != fallback)
-                setUrl(fallback);
+            switch (info.status()) {
+            case QWebEngineLoadingInfo::LoadStartedStatus: {
+                const int timeoutMs = property("kelvaneTimeoutMs").toInt();
+                if (timeoutMs > 0 && info.url() != property("kelvaneFallbackUrl").toUrl())
+                    m_deadline.start(timeoutMs);
+                break;
+            }
+            case QWebEngineLoadingInfo::LoadFailedStatus:
+                m_deadline.stop();
+                fallBack(info.url());
+                break;
+            default:
+                m_deadline.stop();
+                break;
+            }
         });
         // The document as the engine holds it after each load, for the driver's --dump: what the page really
         // shows, not what was asked for.
@@ -31,6 +45,16 @@ public:
             });
         });
     }
+
+private:
+    void fallBack(const QUrl &failed)
+    {
+        const QUrl fallback = property("kelvaneFallbackUrl").toUrl();
+        if (fallback.isValid() && failed != fallback)
+            setUrl(fallback);
+    }
+
+    QTimer m_deadline;
 };
 
 }  // namespace

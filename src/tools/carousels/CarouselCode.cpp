@@ -25,15 +25,18 @@ std::optional<FailedCheck> CheckSettings(const Options &options, bool widthIsDiv
         return missing;
     if (widthIsDivisor && !(std::trunc(ToNumber(options.width)) > 0))
         return check(QStringLiteral("请输入正确的轮播宽度"), control::Width);
-    return ValidateRequired({
-        {options.height, "请输入轮播高度", control::Height},
-        {options.normalColour, "请输入控制柄正常颜色值", control::NormalColour},
-        {options.activeColour, "请输入控制柄激活颜色值", control::ActiveColour},
-        {options.leftArrow, "请左箭头图片链接", control::LeftArrow},
-        {options.rightArrow, "请右箭头图片链接", control::RightArrow},
-        {options.time, "请轮播时间", control::Time},
-        {options.speed, "请轮播速度", control::Speed},
-    });
+    if (auto missing = ValidateRequired({
+            {options.height, "请输入轮播高度", control::Height},
+            {options.normalColour, "请输入控制柄正常颜色值", control::NormalColour},
+            {options.activeColour, "请输入控制柄激活颜色值", control::ActiveColour},
+            {options.leftArrow, "请左箭头图片链接", control::LeftArrow},
+            {options.rightArrow, "请右箭头图片链接", control::RightArrow},
+            {options.time, "请轮播时间", control::Time},
+            {options.speed, "请轮播速度", control::Speed},
+        }))
+        return missing;
+    // The widget's configuration carries both as numbers; "3秒" there stops the carousel in the shop.
+    return RequireNumbers({{options.time, control::Time}, {options.speed, control::Speed}});
 }
 
 std::optional<FailedCheck> CheckPictureSlides(const QList<PictureSlide> &slides, int count)
@@ -75,10 +78,27 @@ Generation BuildFixedLayer(TemplateField &field, const FixedLayer &layer)
     return field.text();
 }
 
-// Fetches the template into the working field; an empty answer stops the generation.
-std::optional<FailedCheck> Fetch(Workspace &workspace, const QString &file)
+// The placeholders every carousel template holds, and those of its slides.
+QStringList TemplateMarks(const Options &options, bool edgeOffset, const QString &slidePlaceholder)
 {
-    workspace.carousel.setText(workspace.fetch(QString::fromLatin1(TemplateFolder), file));
+    QStringList marks{classStem,           QStringLiteral("宽度"),       QStringLiteral("高度"),
+                      QStringLiteral("正常颜色"), QStringLiteral("激活颜色"), QStringLiteral("scrollx"),
+                      QStringLiteral("是否显示"), QStringLiteral("固定层内容"), QStringLiteral("上一页图片"),
+                      QStringLiteral("下一页图片"), QStringLiteral("时间"),   QStringLiteral("速度")};
+    if (edgeOffset)
+        marks << QStringLiteral("偏移值");
+    if (options.indicator == Indicator::Thumbnails)
+        marks << QStringLiteral("缩略图高度");
+    // The last slide's placeholder: a template cut short loses it first.
+    marks << slidePlaceholder;
+    return marks;
+}
+
+// Fetches the template into the working field; no template, or something else than the template, stops the
+// generation.
+std::optional<FailedCheck> Fetch(Workspace &workspace, const QString &file, const QStringList &marks)
+{
+    workspace.carousel.setText(workspace.fetch({QString::fromLatin1(TemplateFolder), file, marks}));
     if (workspace.carousel.text().isEmpty())
         return TemplateUnavailable();
     return std::nullopt;
@@ -125,8 +145,8 @@ void SubstituteArrowsAndTiming(TemplateField &field, const Options &options)
 {
     field.substitute(QStringLiteral("上一页图片"), options.leftArrow)
         .substitute(QStringLiteral("下一页图片"), options.rightArrow)
-        .substitute(QStringLiteral("时间"), options.time)
-        .substitute(QStringLiteral("速度"), options.speed);
+        .substitute(QStringLiteral("时间"), HalfWidth(options.time))
+        .substitute(QStringLiteral("速度"), HalfWidth(options.speed));
 }
 
 // What every carousel checks and builds before its slides: the settings, then the fixed layer's code.
@@ -139,10 +159,10 @@ Generation CheckSettingsAndBuildLayer(const Options &options, const FixedLayer &
 }
 
 // The middle of every carousel's replacements: sizes and colours, the edition offset where the carousel has
-// one, the transition and arrows, then the fixed layer. The layer goes in after those and before the slides, arrows and
-// timing, so placeholder words in its content are filled by the later replacements.
+// one, the transition and arrows, then the fixed layer (when it is on), before the slides, arrows and timing. The
+// seller's layer content keeps later placeholder words as typed.
 void SubstituteSettingsAndLayer(TemplateField &field, const Options &options, const std::optional<QString> &offset,
-                                const QString &layerCode)
+                                const FixedLayer &layer, const TemplateField &layerField)
 {
     field.substitute(QStringLiteral("宽度"), options.width)
         .substitute(QStringLiteral("高度"), options.height)
@@ -152,8 +172,11 @@ void SubstituteSettingsAndLayer(TemplateField &field, const Options &options, co
         field.substitute(QStringLiteral("偏移值"), *offset);
     // "black" is no display value, so a shown arrow keeps its element's own display.
     field.substitute(QStringLiteral("scrollx"), TransitionWord(options.transition))
-        .substitute(QStringLiteral("是否显示"), options.arrowsShown ? QStringLiteral("black") : QStringLiteral("none"))
-        .substitute(QStringLiteral("固定层内容"), layerCode);
+        .substitute(QStringLiteral("是否显示"), options.arrowsShown ? QStringLiteral("black") : QStringLiteral("none"));
+    if (layer.on)
+        field.insert(QStringLiteral("固定层内容"), layerField);
+    else
+        field.substitute(QStringLiteral("固定层内容"), QString());
 }
 
 QString SlideFile(const char *prefix, int slideCount, Indicator indicator)
@@ -199,7 +222,8 @@ Generation GenerateGeneral(const Options &options, const FixedLayer &layer, cons
     const int count = options.slideCount;
     if (auto failed = CheckPictureSlides(slides, count))
         return *failed;
-    if (auto failed = Fetch(workspace, GeneralTemplateFile(count, options.indicator)))
+    if (auto failed = Fetch(workspace, GeneralTemplateFile(count, options.indicator),
+                            TemplateMarks(options, true, QStringLiteral("链接") + digit(count))))
         return *failed;
 
     TemplateField &field = workspace.carousel;
@@ -208,8 +232,8 @@ Generation GenerateGeneral(const Options &options, const FixedLayer &layer, cons
     // "缩略图高度" holds "高度", so it goes first.
     if (options.indicator == Indicator::Thumbnails)
         field.substitute(QStringLiteral("缩略图高度"), thumbnailHeight);
-    SubstituteSettingsAndLayer(field, options, QString::number(EditionOffset(options.edition, options.width)),
-                               layerCode.code());
+    SubstituteSettingsAndLayer(field, options, QString::number(EditionOffset(options.edition, options.width)), layer,
+                               workspace.layer);
     SubstitutePictureSlides(field, slides, count);
     SubstituteArrowsAndTiming(field, options);
     return field.text();
@@ -235,7 +259,9 @@ Generation GenerateCustom(const Options &options, const FixedLayer &layer, const
                 return check(QStringLiteral("请输入缩略图地址") + digit(i + 1), control::Thumbnail[i]);
         }
     }
-    if (auto failed = Fetch(workspace, CustomTemplateFile(count, options.indicator)))
+    if (auto failed = Fetch(workspace, CustomTemplateFile(count, options.indicator),
+                            TemplateMarks(options, true,
+                                          QStringLiteral("第%1屏内容").arg(QString::fromUtf8(slideOrdinals[count - 1])))))
         return *failed;
 
     TemplateField &field = workspace.carousel;
@@ -247,8 +273,8 @@ Generation GenerateCustom(const Options &options, const FixedLayer &layer, const
         // Thumbnail pictures of the custom carousel are made 130 × 50.
         field.substitute(QStringLiteral("缩略图高度"), QStringLiteral("50"));
     }
-    SubstituteSettingsAndLayer(field, options, QString::number(EditionOffset(options.edition, options.width)),
-                               layerCode.code());
+    SubstituteSettingsAndLayer(field, options, QString::number(EditionOffset(options.edition, options.width)), layer,
+                               workspace.layer);
     for (int i = 0; i < count; ++i) {
         field.substitute(QStringLiteral("第%1屏内容").arg(QString::fromUtf8(slideOrdinals[i])),
                          slides.value(i).content);
@@ -266,14 +292,15 @@ Generation GenerateSidebar(const Options &options, const FixedLayer &layer, cons
     const int count = options.slideCount;
     if (auto failed = CheckPictureSlides(slides, count))
         return *failed;
-    if (auto failed = Fetch(workspace, SidebarTemplateFile(count)))
+    if (auto failed = Fetch(workspace, SidebarTemplateFile(count),
+                            TemplateMarks(options, false, QStringLiteral("链接") + digit(count))))
         return *failed;
 
     TemplateField &field = workspace.carousel;
     ScopeClasses(workspace);
     RoundDots(field, options.indicator);
     // No edition offset: the sidebar carousel stands where its module does.
-    SubstituteSettingsAndLayer(field, options, std::nullopt, layerCode.code());
+    SubstituteSettingsAndLayer(field, options, std::nullopt, layer, workspace.layer);
     SubstitutePictureSlides(field, slides, count);
     SubstituteArrowsAndTiming(field, options);
     return field.text();

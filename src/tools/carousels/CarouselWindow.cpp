@@ -68,7 +68,6 @@ CarouselWindow::CarouselWindow(const Look &look, SettingsFile file)
     : ToolWindow(look.caption, look.size)
     , m_file(std::move(file))
     , m_layerField(carousel::FixedLayerTemplate())
-    , m_fetch(RemoteTemplateFetcher())
 {
     // The help link's colours and the carousels' class names draw on the program's generator.
     ProgramRandom().seedFromClock();
@@ -88,6 +87,8 @@ CarouselWindow::CarouselWindow(const Look &look, SettingsFile file)
     m_load = form::button("轮播载入数据按钮", QStringLiteral("载入数据"));
     m_save = form::button("轮播保存数据按钮", QStringLiteral("保存数据"));
     auto *generate = form::button("点击生成轮播按钮1", QStringLiteral("点击生成并复制"));
+    m_generate = generate;
+    m_templates = new TemplateRun(this);
     auto *clear = form::button("清空轮播代码按钮", QStringLiteral("清空代码"));
 
     auto *layout = new QVBoxLayout(this);
@@ -361,12 +362,17 @@ QList<carousel::PictureSlide> CarouselWindow::pictureSlides() const
     return slides;
 }
 
-carousel::Workspace CarouselWindow::workspace()
+TemplateRun::Work CarouselWindow::work(CarouselCode code) const
 {
-    return {m_carouselFields[options().slideCount - 2], m_layerField, m_fetch, ProgramRandom()};
+    return [code = std::move(code), carouselField = m_carouselFields[options().slideCount - 2],
+            layerField = m_layerField](const TemplateFetcher &fetch) {
+        TemplateField carousel = carouselField;
+        TemplateField layer = layerField;
+        return code({carousel, layer, fetch, ProgramRandom()});
+    };
 }
 
-void CarouselWindow::generate() { present(generateCode(), carouselCopied); }
+void CarouselWindow::generate() { m_templates->generate(m_generate, generation(), carouselCopied); }
 
 void CarouselWindow::save() { SaveInputs(m_file, m_savedBoxes, m_save); }
 

@@ -7,6 +7,7 @@
 #include "core/Generation.h"
 #include "core/SettingsTable.h"
 #include "core/TemplateField.h"
+#include "toolkit/TemplateRun.h"
 #include "toolkit/ToolWindow.h"
 
 #include <QList>
@@ -73,9 +74,13 @@ protected:
     carousel::Options options() const;
     carousel::FixedLayer fixedLayer() const;
     QList<carousel::PictureSlide> pictureSlides() const;
-    carousel::Workspace workspace();
+    // What a generation runs with the window's fields: the generation gets copies of them and of nothing else of
+    // the window, so it may run on a background run's thread.
+    using CarouselCode = std::function<Generation(carousel::Workspace workspace)>;
+    TemplateRun::Work work(CarouselCode code) const;
 
-    virtual Generation generateCode() = 0;
+    // The carousel's generation, its inputs read from the boxes now.
+    virtual TemplateRun::Work generation() const = 0;
     virtual void clearCode() = 0;
 
     QTabWidget *m_tabs;
@@ -125,7 +130,8 @@ private:
     // One working field per slide count, refilled by each fetch; the fixed layer's working and pristine pair.
     std::array<TemplateField, 4> m_carouselFields;
     TemplateField m_layerField;
-    TemplateFetcher m_fetch;
+    QPushButton *m_generate = nullptr;
+    TemplateRun *m_templates = nullptr;
 };
 
 }  // namespace kelvane

@@ -153,12 +153,14 @@ void CustomCarouselTool::guardContent(QPlainTextEdit *box)
     });
 }
 
-Generation CustomCarouselTool::generateCode()
+TemplateRun::Work CustomCarouselTool::generation() const
 {
     QList<carousel::CodeSlide> slides;
     for (int i = 0; i < carousel::MaxSlides; ++i)
         slides.append({m_contents[i]->toPlainText(), m_thumbnailBoxes[i]->text()});
-    return carousel::GenerateCustom(options(), fixedLayer(), slides, workspace());
+    return work([options = options(), layer = fixedLayer(), slides](carousel::Workspace workspace) {
+        return carousel::GenerateCustom(options, layer, slides, workspace);
+    });
 }
 
 void CustomCarouselTool::clearCode()

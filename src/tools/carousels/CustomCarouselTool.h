@@ -25,7 +25,7 @@ private:
     void showThumbnailControls(int slide, bool shown);
     void guardContent(QPlainTextEdit *box);
 
-    Generation generateCode() override;
+    TemplateRun::Work generation() const override;
     void clearCode() override;
 
     QListWidget *m_slideList;

@@ -17,9 +17,11 @@ GeneralCarouselTool::GeneralCarouselTool()
     setFirstFocus(m_width);
 }
 
-Generation GeneralCarouselTool::generateCode()
+TemplateRun::Work GeneralCarouselTool::generation() const
 {
-    return carousel::GenerateGeneral(options(), fixedLayer(), pictureSlides(), workspace());
+    return work([options = options(), layer = fixedLayer(), slides = pictureSlides()](carousel::Workspace workspace) {
+        return carousel::GenerateGeneral(options, layer, slides, workspace);
+    });
 }
 
 void GeneralCarouselTool::clearCode()

@@ -13,7 +13,7 @@ public:
     GeneralCarouselTool();
 
 private:
-    Generation generateCode() override;
+    TemplateRun::Work generation() const override;
     void clearCode() override;
 };
 

@@ -47,9 +47,11 @@ SidebarCarouselTool::SidebarCarouselTool()
     setSavedBoxes(savedSettings(false) + savedPictureRows());
 }
 
-Generation SidebarCarouselTool::generateCode()
+TemplateRun::Work SidebarCarouselTool::generation() const
 {
-    return carousel::GenerateSidebar(options(), fixedLayer(), pictureSlides(), workspace());
+    return work([options = options(), layer = fixedLayer(), slides = pictureSlides()](carousel::Workspace workspace) {
+        return carousel::GenerateSidebar(options, layer, slides, workspace);
+    });
 }
 
 void SidebarCarouselTool::clearCode()

@@ -12,7 +12,7 @@ public:
     SidebarCarouselTool();
 
 private:
-    Generation generateCode() override;
+    TemplateRun::Work generation() const override;
     void clearCode() override;
 };
 

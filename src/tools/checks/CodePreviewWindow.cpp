@@ -6,6 +6,7 @@
 #include "toolkit/Form.h"
 #include "toolkit/Inputs.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -43,6 +44,7 @@ bool writeGbk(const QString &path, const QString &text)
 CodePreviewWindow::CodePreviewWindow()
     : ToolWindow(QStringLiteral("天猫淘宝代码效果预览"), {583, 372}, OnClose::LeaveMainWindow)
 {
+    withoutPreview();
     m_code = form::codeBox("预览效果内容编辑框1", Services::clipboard().text());
     m_code->setMinimumSize(530, 250);
     auto *preview = form::button("预览效果按钮", QStringLiteral("点击预览效果"));
@@ -57,6 +59,13 @@ CodePreviewWindow::CodePreviewWindow()
                    form::column({preview, clear})}));
 
     connect(preview, &QPushButton::clicked, this, &CodePreviewWindow::preview);
+    // F5 previews what the box holds, as the button does: this window's code is the pasted one, not code of its
+    // own to ask for.
+    auto *previewKey = new QAction(QStringLiteral("预览效果"), this);
+    previewKey->setObjectName(QStringLiteral("预览效果动作"));
+    previewKey->setShortcut(Qt::Key_F5);
+    addAction(previewKey);
+    connect(previewKey, &QAction::triggered, this, &CodePreviewWindow::preview);
     connect(clear, &QPushButton::clicked, this, [this] { ClearInputs({m_code}); });
     // Closing removes the file at once: the program may end before the closed window is destroyed.
     connect(this, &ToolWindow::closing, this, &removePreviewFile);

@@ -29,6 +29,7 @@ struct Findings {
 ProhibitedWordFinder::ProhibitedWordFinder()
     : ToolWindow(QStringLiteral("查找违禁词"), {376, 268}, OnClose::LeaveMainWindow)
 {
+    withoutPreview();
     m_text = form::codeBox("编辑框_被查找词");
     m_text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_hitList = form::codeBox("编辑框_输出词");

@@ -40,6 +40,7 @@ CodeImageDownloader::CodeImageDownloader()
     : ToolWindow(QStringLiteral("一键下载代码中图片（将代码中的图片下载到电脑本地）"), {513, 375})
     , m_folder("保存代码图片路径按钮", QStringLiteral("选择保存图片路径"))
 {
+    withoutPreview();
     m_code = form::codeBox("代码源码编辑框");
     m_download = form::button("下载图片按钮", ownCaption);
     m_progress = downloads::MakeProgressBar();

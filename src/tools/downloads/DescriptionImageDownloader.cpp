@@ -76,6 +76,7 @@ DescriptionImageDownloader::DescriptionImageDownloader()
     : ToolWindow(QStringLiteral("一键下载描述图片"), {363, 159})
     , m_folder("保存描述路径按钮", QStringLiteral("选择保存图片路径"))
 {
+    withoutPreview();
     m_link = form::edit("宝贝详情地址编辑框1");
     m_download = form::button("一键下载详情图片按钮", ownCaption);
     m_progress = downloads::MakeProgressBar();

@@ -84,6 +84,7 @@ MainImageDownloader::MainImageDownloader()
     : ToolWindow(QStringLiteral("一键下载宝贝主图和颜色主图"), {376, 168})
     , m_folder("保存主图路径按钮", QStringLiteral("选择保存主图路径"))
 {
+    withoutPreview();
     move(50, 50);
     m_link = form::edit("主图宝贝地址编辑框");
     m_status = form::label(QString(), "主图透明标签");

@@ -28,6 +28,7 @@ ShopBackgroundExtractor::ShopBackgroundExtractor()
     : ToolWindow(QStringLiteral("提取店铺背景图片（天猫淘宝）"), {380, 172}, OnClose::LeaveMainWindow)
     , m_folder("保存描述路径按钮", QStringLiteral("选择保存图片路径"))
 {
+    withoutPreview();
     m_address = form::edit("店铺地址编辑框", ProgramSettings().text(setting::BackgroundSampleShopUrl));
     auto *extract = form::button("按钮1", QStringLiteral("点击提取背景"));
     // Collects the shop's style sheets during a run; never shown.

@@ -30,6 +30,7 @@ QLabel *pageTextLabel(const char *name)
 ShopCssFetchTool::ShopCssFetchTool()
     : ToolWindow(QStringLiteral("天猫淘宝获取店铺CSS代码"), {440, 327})
 {
+    withoutPreview();
     m_address = form::edit("获取CSS店铺地址1");
     auto *fetch = form::button("获取店铺CSS按钮1", QStringLiteral("点击获取CSS代码"));
     m_css = form::codeBox("编辑框CSS代码");

@@ -23,6 +23,7 @@ const QString ownCaption = QStringLiteral("下载视频");
 VideoDownloader::VideoDownloader()
     : ToolWindow(QStringLiteral("下载淘宝视频（主图视频）"), {485, 151}, OnClose::LeaveMainWindow)
 {
+    withoutPreview();
     m_address = form::edit("视频地址编辑框1", ProgramSettings().text(setting::VideoSampleUrl));
     m_download = form::button("下载视频按钮1", ownCaption);
 

@@ -22,6 +22,7 @@ namespace kelvane {
 AnchorIdTool::AnchorIdTool()
     : ToolWindow(QStringLiteral("提取锚点定位ID（天猫淘宝）"), {436, 395}, OnClose::LeaveMainWindow)
 {
+    withoutPreview();
     m_address = form::edit("编辑框_网址", ProgramSettings().text(setting::AnchorSampleShopUrl));
     auto *extract = form::button("按钮_提取锚点ID", QStringLiteral("获取模块ID"));
     m_modules = new QTreeWidget;

@@ -15,6 +15,7 @@ namespace kelvane {
 MobileCouponLinkTool::MobileCouponLinkTool()
     : ToolWindow(QStringLiteral("生成无线端优惠劵链接"), {380, 129})
 {
+    withoutPreview();
     m_link = form::edit(coupon_links::LinkBox);
     auto *convert = form::button("生成无线端优惠劵按钮1", QStringLiteral("点击转换无线端优惠劵"));
 

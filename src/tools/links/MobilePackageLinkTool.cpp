@@ -22,6 +22,7 @@ MobilePackageLinkTool::MobilePackageLinkTool()
     , m_hosts{ProgramSettings().text(setting::TmallPackageHost), ProgramSettings().text(setting::PackageSiteHost),
               ProgramSettings().text(setting::MobileH5Host)}
 {
+    withoutPreview();
     m_link = form::edit(package_links::LinkBox);
     m_list = form::radio("列表套餐单选框", QStringLiteral("列表套餐"));
     m_combination = form::radio("组合套餐单选框", QStringLiteral("组合形式"));

@@ -30,6 +30,7 @@ FavoriteLinkTool::FavoriteLinkTool()
     : ToolWindow(QStringLiteral("提取店铺和宝贝收藏链接（天猫淘宝通用）"), {410, 114}, OnClose::LeaveMainWindow)
     , m_templates(shop_item_links::FavoriteTemplatesFor(ProgramSettings().text(setting::FavoritesHost)))
 {
+    withoutPreview();
     m_link = linkBox();
     auto *extract = form::button("提取收藏链接按钮", QStringLiteral("提取收藏链接"));
     auto *layout = new QVBoxLayout(this);
@@ -47,6 +48,7 @@ QrLinkTool::QrLinkTool()
     : ToolWindow(QStringLiteral("提取店铺和宝贝二维码链接（天猫淘宝通用）"), {437, 131}, OnClose::LeaveMainWindow)
     , m_templates(shop_item_links::QrTemplatesFor(ProgramSettings().text(setting::QrCodeHost)))
 {
+    withoutPreview();
     m_link = linkBox();
     m_size = form::edit(shop_item_links::QrSizeBox, QStringLiteral("90"));
     auto *extract = form::button("提取二维码链接按钮", QStringLiteral("提取二维码链接"));

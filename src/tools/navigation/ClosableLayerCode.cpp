@@ -112,15 +112,24 @@ Generation Generate(const Inputs &inputs, const TemplateFetcher &fetch, RandomSo
 {
     if (auto missing = Check(inputs))
         return *missing;
+    const QString stem = QString::fromLatin1(ClassStem);
+    QStringList marks{stem};
+    for (const char *word :
+         {"海报宽度", "海报高度", "海报背景地址", "关闭层左右偏移", "关闭层上下偏移", "关闭层宽度", "关闭层高度",
+          "偏移值", "关闭层内容", "关闭按钮宽度", "关闭按钮高度", "关闭按钮图片", "关闭左右偏移", "关闭上下偏移",
+          "是否显示展开按钮", "展开按钮宽度", "展开按钮高度", "展开按钮图片", "展开左右偏移", "展开上下偏移"})
+        marks << QString::fromUtf8(word);
+    // The carousel's fragment is the part between the marks; the whole layer does without them.
+    if (inputs.carouselFragment)
+        marks << QStringLiteral("【") << QStringLiteral("】");
     TemplateField fetched;
-    fetched.setText(fetch(QString::fromLatin1(TemplateFolder), QString::fromLatin1(TemplateFile)));
+    fetched.setText(fetch({QString::fromLatin1(TemplateFolder), QString::fromLatin1(TemplateFile), marks}));
     if (fetched.text().isEmpty())
         return TemplateUnavailable();
     // One class stem per generation, before any input goes in: two layers on a page never share a class.
-    const QString stem = QString::fromLatin1(ClassStem);
     fetched.substitute(stem, RandomClassName(stem + QLatin1Char('_'), random));
 
-    const QString &text = fetched.text();
+    const QString text = fetched.text();
     const qsizetype open = text.indexOf(QStringLiteral("【"));
     const qsizetype close = open < 0 ? -1 : text.indexOf(QStringLiteral("】"), open + 1);
     if (close < 0) {

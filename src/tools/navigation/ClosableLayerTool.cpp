@@ -2,8 +2,7 @@
 
 #include "ClosableLayerCode.h"
 #include "core/Settings.h"
-#include "platform/RemoteTemplates.h"
-#include "toolkit/BackgroundRun.h"
+#include "toolkit/TemplateRun.h"
 #include "toolkit/ClickableLabel.h"
 #include "toolkit/Conventions.h"
 #include "toolkit/DraggablePicture.h"
@@ -131,7 +130,8 @@ ClosableLayerTool::ClosableLayerTool()
         form::combo("旺铺版本组合框", {QStringLiteral("专业版"), QStringLiteral("天猫版"), QStringLiteral("基础版")});
     m_fragment = form::check("轮播专用选择框1", QStringLiteral("生成轮播专用请勾选"));
     auto *generate = form::button("按钮_点击生成可关闭代码", QStringLiteral("点击生成并复制"));
-    m_run = new BackgroundRun(this, generate);
+    m_generate = generate;
+    m_templates = new TemplateRun(this);
 
     // The sample animations of the four effects.
     auto *examples = new QHBoxLayout;
@@ -211,6 +211,7 @@ ClosableLayerTool::ClosableLayerTool()
     connect(generate, &QPushButton::clicked, this, &ClosableLayerTool::generate);
 
     auto *folder = new WindowPictureFolder(this);
+    m_pictures = folder;
     m_posterFetch = new PictureFetch(this, folder, QStringLiteral("背景海报图片.jpg"));
     m_layerFetch = new PictureFetch(this, folder, QStringLiteral("关闭层图片.jpg"));
     m_closeFetch = new PictureFetch(this, folder, QStringLiteral("关闭按钮.jpg"), PictureForm::JpegOnWhite);
@@ -386,14 +387,21 @@ closable_layer::Inputs ClosableLayerTool::inputs() const
 
 void ClosableLayerTool::generate()
 {
+    // The size boxes follow the pictures only once they have loaded.
+    if (m_pictures->loading()) {
+        showFailure(PictureStillLoading());
+        return;
+    }
     // The boxes are read once, as the press finds them; the run fetches and fills on its own thread.
-    m_run->start([this, in = inputs()](RunContext &run) {
-        ClockRandom random;
-        random.seedFromClock();
-        const Generation generation = closable_layer::Generate(in, RemoteTemplateFetcher(), random);
-        const Message &success = in.carouselFragment ? fragmentCopied : wholeCopied;
-        run.post([this, generation, success] { present(generation, success); });
-    });
+    const closable_layer::Inputs in = inputs();
+    m_templates->generate(
+        m_generate,
+        [in](const TemplateFetcher &fetch) {
+            ClockRandom random;
+            random.seedFromClock();
+            return closable_layer::Generate(in, fetch, random);
+        },
+        in.carouselFragment ? fragmentCopied : wholeCopied);
 }
 
 }  // namespace kelvane

@@ -7,15 +7,17 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QPushButton;
 class QRadioButton;
 class QTabWidget;
 
 namespace kelvane {
 
-class BackgroundRun;
+class TemplateRun;
 class DraggablePicture;
 class HintText;
 class PictureFetch;
+class WindowPictureFolder;
 class PosterCanvas;
 namespace closable_layer {
 struct Inputs;
@@ -76,11 +78,13 @@ private:
     QRadioButton *m_vertical;
     QComboBox *m_edition;
     QCheckBox *m_fragment;
+    WindowPictureFolder *m_pictures;
     PictureFetch *m_posterFetch;
     PictureFetch *m_layerFetch;
     PictureFetch *m_closeFetch;
     PictureFetch *m_expandFetch;
-    BackgroundRun *m_run;
+    QPushButton *m_generate = nullptr;
+    TemplateRun *m_templates = nullptr;
 };
 
 }  // namespace kelvane

@@ -1,6 +1,8 @@
 #include "DropdownNavCode.h"
 
+#include "core/Numbers.h"
 #include "core/RandomClassName.h"
+#include "core/TemplateField.h"
 #include "core/TextSearch.h"
 
 #include <QStringList>
@@ -21,31 +23,33 @@ const QString signComment = QStringLiteral("<!--以上店招部分和导航部�
 
 // The navigation text cut at the template's own seams before any input goes in, so that a "【" the seller
 // types (in a name, a link, a panel) stays text and never cuts the results. No placeholder holds the seam, so
-// replacing in each piece is replacing in the whole.
+// replacing in each piece is replacing in the whole; each piece keeps typed values as typed (TemplateField).
 class SeamedText {
 public:
     explicit SeamedText(const QString &text)
-        : m_pieces(text.split(seam))
     {
+        const QStringList pieces = text.split(seam);
+        for (const QString &piece : pieces)
+            m_pieces.append(TemplateField(piece));
     }
 
     bool hasSeam() const { return m_pieces.size() > 1; }
 
     SeamedText &substitute(const QString &placeholder, const QString &value)
     {
-        for (QString &piece : m_pieces)
-            piece = ReplaceAll(piece, placeholder, value);
+        for (TemplateField &piece : m_pieces)
+            piece.substitute(placeholder, value);
         return *this;
     }
 
-    void prepend(const QString &text) { m_pieces.first().prepend(text); }
-    void append(const QString &text) { m_pieces.last().append(text); }
+    void prepend(const QString &text) { m_pieces.first().setText(text + m_pieces.first().working()); }
+    void append(const QString &text) { m_pieces.last().setText(m_pieces.last().working() + text); }
 
     // The text between the seams: 0 before the first, 1 after it; further pieces are not used.
-    QString piece(int index) const { return m_pieces.value(index); }
+    QString piece(int index) const { return index < m_pieces.size() ? m_pieces.at(index).text() : QString(); }
 
 private:
-    QStringList m_pieces;
+    QList<TemplateField> m_pieces;
 };
 
 // A colour box left empty leaves its property out: the entry never says "color:;", an invalid declaration.
@@ -54,6 +58,23 @@ void SubstituteColour(SeamedText &text, const QString &property, const QString &
     if (colour.isEmpty())
         text.substitute(property + QLatin1Char(':') + holder + QLatin1Char(';'), QString());
     text.substitute(holder, colour);
+}
+
+QStringList PanelMarks()
+{
+    return {QStringLiteral("X轴1"), QStringLiteral("Y轴1"), QStringLiteral("弹出内容1"), QStringLiteral("弹出CLASS1")};
+}
+
+QStringList NavigationMarks()
+{
+    QStringList marks{seam, QStringLiteral("店招高度"), QStringLiteral("店招内容"), QStringLiteral("导航高度"),
+                      QStringLiteral("字体大小")};
+    for (int i = 0; i < CategoryCount; ++i) {
+        const QString d = CategoryDigit(i + 1);
+        marks << QString::fromUtf8(nameHolders[i]) << QStringLiteral("背景颜色") + d << QStringLiteral("字体颜色") + d
+              << QStringLiteral("分类链接") + d << QStringLiteral("加粗") + d << QStringLiteral("弹出CLASS") + d;
+    }
+    return marks;
 }
 
 }  // namespace
@@ -69,21 +90,31 @@ QString ContentControl(int number) { return QString::fromUtf8(control::ContentPr
 
 Outcome Generate(const Inputs &inputs, const TemplateFetcher &fetch, RandomSource &random)
 {
+    // A panel's offsets go into its widget's configuration, where "[,]" or "[10px,0]" keeps it from opening.
+    for (int i = 0; i < CategoryCount; ++i) {
+        const Category &category = inputs.categories[i];
+        if (!category.dropdownOn)
+            continue;
+        const QString n = QString::number(i + 1);
+        if (auto notNumber = RequireNumbers({{category.offsetX, QStringLiteral("弹出X轴编辑框") + n},
+                                             {category.offsetY, QStringLiteral("弹出Y轴编辑框") + n}}))
+            return {std::nullopt, *notNumber};
+    }
     const QString folder = QString::fromLatin1(TemplateFolder);
-    const QString panelTemplate = fetch(folder, QString::fromLatin1(PanelTemplate));
+    const QString panelTemplate = fetch({folder, QString::fromLatin1(PanelTemplate), PanelMarks()});
     if (panelTemplate.isEmpty())
         return {std::nullopt, TemplateUnavailable()};
 
     // The panel template is written for category 1: every "1" in it becomes the category's digit.
-    std::array<QString, CategoryCount> panels;
+    std::array<TemplateField, CategoryCount> panels;
     for (int i = 0; i < CategoryCount; ++i)
-        panels[i] = i == 0 ? panelTemplate : ReplaceAll(panelTemplate, QStringLiteral("1"), CategoryDigit(i + 1));
+        panels[i].setText(i == 0 ? panelTemplate : ReplaceAll(panelTemplate, QStringLiteral("1"), CategoryDigit(i + 1)));
 
     std::array<QString, CategoryCount> classes;
     for (QString &name : classes)
         name = RandomClassName(QString::fromLatin1(ClassPrefix), random);
 
-    SeamedText bar(fetch(folder, QString::fromLatin1(NavigationTemplate)));
+    SeamedText bar(fetch({folder, QString::fromLatin1(NavigationTemplate), NavigationMarks()}));
     if (!bar.hasSeam())
         return {std::nullopt, TemplateUnavailable()};
 
@@ -116,7 +147,7 @@ Outcome Generate(const Inputs &inputs, const TemplateFetcher &fetch, RandomSourc
     for (int i = 0; i < CategoryCount; ++i) {
         const Category &category = inputs.categories[i];
         if (!category.dropdownOn) {
-            panels[i].clear();
+            panels[i].setText(QString());
             continue;
         }
         if (category.content.isEmpty()) {
@@ -124,15 +155,16 @@ Outcome Generate(const Inputs &inputs, const TemplateFetcher &fetch, RandomSourc
                     FailedCheck{{QStringLiteral("请输入分类%1的弹出内容").arg(i + 1)}, ContentControl(i + 1)}};
         }
         const QString d = CategoryDigit(i + 1);
-        QString &panel = panels[i];
-        panel = ReplaceAll(panel, QStringLiteral("X轴") + d, category.offsetX);
-        panel = ReplaceAll(panel, QStringLiteral("Y轴") + d, category.offsetY);
-        panel = ReplaceAll(panel, QStringLiteral("弹出内容") + d, category.content);
-        panel = ReplaceAll(panel, QStringLiteral("弹出CLASS") + d, classes[i]);
+        panels[i]
+            .substitute(QStringLiteral("X轴") + d, HalfWidth(category.offsetX))
+            .substitute(QStringLiteral("Y轴") + d, HalfWidth(category.offsetY))
+            .substitute(QStringLiteral("弹出内容") + d, category.content)
+            .substitute(QStringLiteral("弹出CLASS") + d, classes[i]);
     }
 
-    const QString joined = panels[0] + panels[1] + panels[2] + panels[3] + panels[4] + panels[5] + panels[6] +
-                           panels[7] + panels[8] + panels[9];
+    QString joined;
+    for (const TemplateField &panel : panels)
+        joined += panel.text();
     const QString dropdownBlock =
         joined.isEmpty() ? QString()
                          : QStringLiteral("<!--以下弹出层内容是放天猫页尾模块-->\r\n<!--这是弹出下拉内容开始部分-->\r\n"

@@ -2,10 +2,10 @@
 
 #include "SuccessWindow.h"
 #include "core/RandomClassName.h"
-#include "platform/RemoteTemplates.h"
 #include "platform/Services.h"
 #include "toolkit/Conventions.h"
 #include "toolkit/Form.h"
+#include "toolkit/TemplateRun.h"
 #include "toolkit/Inputs.h"
 
 #include <QCheckBox>
@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <memory>
 
 namespace kelvane {
 namespace {
@@ -165,6 +166,8 @@ QWidget *DropdownNavTool::buildDropdownGroup()
     m_load = form::button("自定义导航载入数据按钮", QStringLiteral("载入数据"));
     auto *clear = form::button("清空下拉内容按钮", QStringLiteral("清空重写"));
     auto *generate = form::button("生成下拉按钮", QStringLiteral("点击生成代码"));
+    m_generate = generate;
+    m_templates = new TemplateRun(this);
     connect(m_save, &QPushButton::clicked, this, &DropdownNavTool::save);
     connect(m_load, &QPushButton::clicked, this, &DropdownNavTool::load);
     connect(clear, &QPushButton::clicked, this, &DropdownNavTool::clearContents);
@@ -258,12 +261,27 @@ void DropdownNavTool::generate()
     // The edition's width shows even when a check stops the run.
     m_signWidth->setText(dropdownnav::EditionWidth(ShopEditionFromText(m_edition->currentText())));
     ProgramRandom().seedFromClock();
-    const dropdownnav::Outcome outcome = dropdownnav::Generate(inputs(), RemoteTemplateFetcher(), ProgramRandom());
-    if (outcome.failed) {
-        showFailure(*outcome.failed);
-        return;
-    }
-    m_results = *outcome.results;
+    // Two results come out of one generation: the run's code is only their preview, the results themselves
+    // travel beside it.
+    auto results = std::make_shared<dropdownnav::Results>();
+    auto work = [in = inputs(), results](const TemplateFetcher &fetch) -> Generation {
+        const dropdownnav::Outcome outcome = dropdownnav::Generate(in, fetch, ProgramRandom());
+        if (outcome.failed)
+            return *outcome.failed;
+        *results = *outcome.results;
+        return QString(results->signAndBar + QLatin1Char('\n') + results->dropdown);
+    };
+    m_templates->generate(m_generate, work, [this, results](const Generation &generation, const QString &) {
+        if (generation.succeeded())
+            showResults(*results);
+        else
+            showFailure(generation.failure());
+    });
+}
+
+void DropdownNavTool::showResults(const dropdownnav::Results &results)
+{
+    m_results = results;
     // The preview shows both pieces as the shop places them: the sign and bar, then the panels under it.
     showGenerated(m_results.signAndBar + QLatin1Char('\n') + m_results.dropdown);
     auto *success =

@@ -19,6 +19,8 @@ class QTabWidget;
 
 namespace kelvane {
 
+class TemplateRun;
+
 // A shop sign with a navigation bar of ten categories, each of which may open a drop-down panel of the
 // seller's own HTML. The two results are handed over through a SuccessWindow; the text inputs can be saved
 // to and loaded from "diy_daohang.ini".
@@ -56,6 +58,7 @@ private:
     dropdownnav::Inputs inputs() const;
 
     void generate();
+    void showResults(const dropdownnav::Results &results);
     void clearContents();
     void save();
     void load();
@@ -77,6 +80,8 @@ private:
 
     // The last successful results, read by the success window when its buttons are pressed.
     dropdownnav::Results m_results;
+    QPushButton *m_generate = nullptr;
+    TemplateRun *m_templates = nullptr;
 };
 
 }  // namespace kelvane

@@ -38,16 +38,18 @@ const ShopTypeInfo &InfoOf(ShopType type)
 
 Generation Generate(const LightSwitchInputs &inputs, const TemplateFetcher &fetch, RandomSource &random)
 {
-    const Generation checked = FillFromTable(TemplateField(), Inputs, inputs.values);
-    if (!checked.succeeded())
-        return checked;
+    if (auto missing = FirstMissing(Inputs, inputs.values))
+        return *missing;
     const ShopTypeInfo &info = InfoOf(inputs.type);
-    const QString fetched = fetch(QString::fromLatin1(info.folder), QString::fromLatin1(info.file));
-    if (fetched.isEmpty())
+    QStringList marks = Placeholders(Inputs);
+    for (int n = 1; n <= Pictures; ++n)
+        marks << QStringLiteral("弹出CLASS") + QString::number(n);
+    TemplateField field;
+    field.setText(fetch({QString::fromLatin1(info.folder), QString::fromLatin1(info.file), marks}));
+    if (field.text().isEmpty())
         return TemplateUnavailable();
 
-    const Generation filled = FillFromTable(TemplateField(fetched), Inputs, inputs.values);
-    TemplateField field(filled.code());
+    FillRows(field, Inputs, inputs.values);
     // Every type gets fresh names: two blocks on one page, of any type, must not dim each other.
     const QStringList classes = pictureClasses(random);
     for (int n = 1; n <= Pictures; ++n)

@@ -1,10 +1,10 @@
 #include "LightSwitchTool.h"
 
 #include "core/RandomClassName.h"
-#include "platform/RemoteTemplates.h"
 #include "toolkit/ColorPickerButton.h"
 #include "toolkit/Conventions.h"
 #include "toolkit/Form.h"
+#include "toolkit/TemplateRun.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -32,13 +32,14 @@ LightSwitchTool::LightSwitchTool()
     , m_sameWindow(form::radio("本窗口单选框", QStringLiteral("本窗口")))
     , m_sizeNote(form::label(QString::fromUtf8(InfoOf(ShopType::Tmall990).sizeNote), "图片尺寸标签"))
     , m_inputs(Inputs)
-    , m_fetch(RemoteTemplateFetcher())
 {
     m_tmall990->setChecked(true);
     auto *newWindow = form::radio("新窗口单选框", QStringLiteral("新窗口"));
     newWindow->setChecked(true);
     auto *picker = new ColorPickerButton("关灯颜色选择按钮", QStringLiteral("选色"), m_inputs.line(ColorBox));
     auto *generate = form::button("点击生成开头灯按钮1", QStringLiteral("点击生成并复制"));
+    m_generate = generate;
+    m_templates = new TemplateRun(this);
     auto *notes = form::notes(QStringLiteral("使用说明"),
                               {QStringLiteral("支持天猫首页、自定义页面及详情页；支持淘宝首页和自定义页面！")});
 
@@ -86,8 +87,10 @@ void LightSwitchTool::generate()
     // A fresh seed for every Taobao block, so two blocks made one after the other never share a class.
     if (type == ShopType::Taobao950)
         ProgramRandom().seedFromClock();
-    present(Generate({type, m_sameWindow->isChecked(), m_inputs.values()}, m_fetch, ProgramRandom()),
-            type == ShopType::Taobao950 ? taobaoCopied : tmallCopied);
+    const LightSwitchInputs inputs{type, m_sameWindow->isChecked(), m_inputs.values()};
+    m_templates->generate(
+        m_generate, [inputs](const TemplateFetcher &fetch) { return Generate(inputs, fetch, ProgramRandom()); },
+        type == ShopType::Taobao950 ? taobaoCopied : tmallCopied);
 }
 
 }  // namespace kelvane

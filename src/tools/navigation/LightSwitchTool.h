@@ -4,10 +4,13 @@
 #include "toolkit/InputForm.h"
 #include "toolkit/ToolWindow.h"
 
+class QPushButton;
 class QLabel;
 class QRadioButton;
 
 namespace kelvane {
+
+class TemplateRun;
 
 // The lights-off effect for six linked pictures, in the sizes of Tmall's 990 and 790 and Taobao's 950 layouts.
 class LightSwitchTool final : public ToolWindow {
@@ -26,7 +29,8 @@ private:
     QRadioButton *m_sameWindow;
     QLabel *m_sizeNote;
     InputForm m_inputs;
-    TemplateFetcher m_fetch;
+    QPushButton *m_generate = nullptr;
+    TemplateRun *m_templates = nullptr;
 };
 
 }  // namespace kelvane

@@ -81,4 +81,58 @@ QString Fill(const QString &templateText, const Inputs &inputs)
     return sheet.text();
 }
 
+QStringList TemplateMarks()
+{
+    QStringList marks;
+    for (const char *word : {
+        "主导航高度",
+        "字体选择",
+        "字体大小",
+        "主导航字体颜色",
+        "分类间隔大小",
+        "主导航背景颜色",
+        "所有分类背景色",
+        "所有分类滑过背景色",
+        "所有分类字体颜色",
+        "所有分类滑过字体颜色",
+        "当前页背景颜色",
+        "当前页文字颜色",
+        "分类链接滑过背景颜色",
+        "分类链接滑过字体颜色",
+        "是否显示所有分类弹出",
+        "所有分类弹出背景色",
+        "弹出二级滑过背景颜色",
+        "弹出二级文字颜色",
+        "弹出二级滑过文字颜色",
+        "弹出三级背景颜色",
+        "弹出三级滑过背景颜色",
+        "弹出三级文字颜色",
+        "弹出三级滑过文字颜色",
+        "二级高度",
+        "主二级背景颜色",
+        "主二级滑过背景颜色",
+        "主二级文字颜色",
+        "主二级滑过文字颜色",
+        "是否显示主分割线",
+        "主分割线颜色",
+        "主分割线样式",
+        "是否显示所有分类二级分割线",
+        "所有二级分割线颜色",
+        "所有二级分割线样式",
+        "是否显示主二级分割线",
+        "主二级分割线颜色",
+        "主二级分割线样式"})
+        marks << QString::fromUtf8(word);
+    return marks;
+}
+
+Generation Generate(const Inputs &inputs, const TemplateFetcher &fetch)
+{
+    const QString sheet =
+        fetch({QString::fromLatin1(TemplateFolder), QString::fromLatin1(TemplateFile), TemplateMarks()});
+    if (sheet.isEmpty())
+        return TemplateUnavailable();
+    return Fill(sheet, inputs);
+}
+
 }  // namespace kelvane::systemnavcss

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/Generation.h"
+
 #include <QString>
+#include <QStringList>
 
 // The style sheet that restyles the marketplace's own navigation bar: the bar, its all-categories entry and
 // pop-up, the second-level pop-ups under the bar's entries, and an optional CSS3 fade.
@@ -57,5 +60,11 @@ struct Inputs {
 
 // The template filled from the inputs, placeholder after placeholder in the order the sheet depends on.
 QString Fill(const QString &templateText, const Inputs &inputs);
+
+// The placeholders a fetched sheet must hold.
+QStringList TemplateMarks();
+
+// The sheet fetched and filled; a sheet that cannot be had, or is no sheet, stops the generation.
+Generation Generate(const Inputs &inputs, const TemplateFetcher &fetch);
 
 }  // namespace kelvane::systemnavcss

@@ -1,9 +1,7 @@
 #include "SystemNavCssTool.h"
 
 #include "SystemNavCssCode.h"
-#include "platform/Delivery.h"
-#include "platform/RemoteTemplates.h"
-#include "toolkit/BackgroundRun.h"
+#include "toolkit/TemplateRun.h"
 #include "toolkit/ColorPickerButton.h"
 #include "toolkit/Form.h"
 
@@ -146,7 +144,8 @@ SystemNavCssTool::SystemNavCssTool()
     pages->addTab(buildSecondLevelPage(), QStringLiteral("导航二级弹出设置"));
 
     auto *generate = form::button("点击生成导航CSS按钮", QStringLiteral("生成并复制"));
-    m_run = new BackgroundRun(this, generate);
+    m_generate = generate;
+    m_templates = new TemplateRun(this);
     connect(generate, &QPushButton::clicked, this, &SystemNavCssTool::generate);
 
     auto *note = form::notes(QStringLiteral("使用说明"),
@@ -294,20 +293,10 @@ Inputs SystemNavCssTool::inputs() const
 
 void SystemNavCssTool::generate()
 {
-    m_run->start([this](RunContext &run) {
-        const QString sheet = FetchRemoteTemplate(QString::fromLatin1(systemnavcss::TemplateFolder),
-                                                  QString::fromLatin1(systemnavcss::TemplateFile));
-        if (sheet.isEmpty()) {
-            run.post([this] { showFailure(TemplateUnavailable()); });
-            return;
-        }
-        // The fields are read once the template is in, on the window's thread.
-        const std::optional<Inputs> read = run.ask<Inputs>([this] { return inputs(); });
-        if (!read)
-            return;
-        const QString css = systemnavcss::Fill(sheet, *read);
-        run.post([css] { DeliverCode(css, Message{QStringLiteral("复制成功！")}); });
-    });
+    const Inputs read = inputs();
+    m_templates->generate(
+        m_generate, [read](const TemplateFetcher &fetch) { return systemnavcss::Generate(read, fetch); },
+        Message{QStringLiteral("复制成功！")});
 }
 
 }  // namespace kelvane

@@ -15,7 +15,7 @@ class QTabWidget;
 
 namespace kelvane {
 
-class BackgroundRun;
+class TemplateRun;
 class ColorPickerButton;
 namespace systemnavcss {
 struct Inputs;
@@ -60,7 +60,8 @@ private:
     QLineEdit *m_secondHeight;
     QCheckBox *m_secondDivider;
     QComboBox *m_secondDividerStyle;
-    BackgroundRun *m_run;
+    QPushButton *m_generate = nullptr;
+    TemplateRun *m_templates = nullptr;
 };
 
 }  // namespace kelvane

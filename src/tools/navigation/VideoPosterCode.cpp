@@ -18,12 +18,17 @@ Generation Generate(const Inputs &inputs, const TemplateFetcher &fetch)
             {inputs.videoTop, "请输入顶边距离", "视频距离海报顶边编辑框"},
         }))
         return *missing;
+    const QStringList placeholders{QStringLiteral("视频海报宽度"), QStringLiteral("视频海报高度"),
+                                   QStringLiteral("视频宽度"),     QStringLiteral("视频高度"),
+                                   QStringLiteral("视频海报地址"), QStringLiteral("视频地址"),
+                                   QStringLiteral("视频左边距"),   QStringLiteral("视频上边距"),
+                                   QStringLiteral("偏移值")};
     TemplateField code;
-    code.setText(fetch(QString::fromLatin1(TemplateFolder), QString::fromLatin1(TemplateFile)));
+    code.setText(fetch({QString::fromLatin1(TemplateFolder), QString::fromLatin1(TemplateFile), placeholders}));
     if (code.text().isEmpty())
         return TemplateUnavailable();
-    // Longer words first where one holds another's letters ("视频海报宽度" before "视频宽度"); what a value
-    // brings in meets every later word, as the template's own text would.
+    // Longer words first where one holds another's letters ("视频海报宽度" before "视频宽度"); a value keeps a
+    // later word as typed.
     code.substitute(QStringLiteral("视频海报宽度"), inputs.posterWidth)
         .substitute(QStringLiteral("视频海报高度"), inputs.posterHeight)
         .substitute(QStringLiteral("视频宽度"), inputs.videoWidth)

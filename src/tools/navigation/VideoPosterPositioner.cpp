@@ -2,7 +2,6 @@
 
 #include "VideoPosterCode.h"
 #include "core/Settings.h"
-#include "platform/RemoteTemplates.h"
 #include "platform/Services.h"
 #include "toolkit/Conventions.h"
 #include "toolkit/DraggablePicture.h"
@@ -10,6 +9,7 @@
 #include "toolkit/PictureFetch.h"
 #include "toolkit/PixelFields.h"
 #include "toolkit/PosterCanvas.h"
+#include "toolkit/TemplateRun.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -55,6 +55,8 @@ VideoPosterPositioner::VideoPosterPositioner()
     auto *preview = form::button("预览视频按钮", QStringLiteral("预览视频"));
     auto *upload = form::button("上传视频按钮", QStringLiteral("上传视频"));
     auto *generate = form::button("点击生成定位视频海报按钮", QStringLiteral("点击生成并复制"));
+    m_generate = generate;
+    m_templates = new TemplateRun(this);
     for (QLineEdit *box : {m_videoLeft, m_videoTop}) {
         box->setToolTip(QStringLiteral("调节器可微调位置！"));
         StepWithKeys(box);
@@ -89,6 +91,7 @@ VideoPosterPositioner::VideoPosterPositioner()
     layout->addStretch();
 
     auto *folder = new WindowPictureFolder(this);
+    m_pictures = folder;
     m_poster = new PictureFetch(this, folder, QStringLiteral("定位视频海报.jpg"));
     connect(m_poster, &PictureFetch::loaded, this, &VideoPosterPositioner::posterLoaded);
     connect(m_poster, &PictureFetch::failed, this, [this] { m_view->setPosterFailed(true); });
@@ -141,10 +144,16 @@ void VideoPosterPositioner::placeChanged(QLineEdit *box, bool across, int resetT
 
 void VideoPosterPositioner::generate()
 {
+    // The size boxes follow the poster only once it has loaded.
+    if (m_pictures->loading()) {
+        showFailure(PictureStillLoading());
+        return;
+    }
     const video_poster::Inputs inputs{m_posterWidth->text(), m_posterHeight->text(), m_posterAddress->text(),
                                       m_videoWidth->text(),  m_videoHeight->text(),  m_videoAddress->text(),
                                       m_videoLeft->text(),   m_videoTop->text()};
-    present(video_poster::Generate(inputs, RemoteTemplateFetcher()), copied);
+    m_templates->generate(
+        m_generate, [inputs](const TemplateFetcher &fetch) { return video_poster::Generate(inputs, fetch); }, copied);
 }
 
 }  // namespace kelvane

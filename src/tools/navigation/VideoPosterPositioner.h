@@ -5,12 +5,15 @@
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class QPushButton;
 
 namespace kelvane {
 
 class DraggablePicture;
 class PictureFetch;
+class WindowPictureFolder;
 class PosterCanvas;
+class TemplateRun;
 
 // A full-width poster with a video player on it: the seller loads the poster into the view, drags the player's
 // stand-in to its place (or types place and size), and copies the filled template.
@@ -28,6 +31,7 @@ private:
 
     PosterCanvas *m_view;
     DraggablePicture *m_player;
+    WindowPictureFolder *m_pictures;
     PictureFetch *m_poster;
     QLineEdit *m_posterWidth;
     QLineEdit *m_posterHeight;
@@ -36,6 +40,8 @@ private:
     QLineEdit *m_videoHeight;
     QLineEdit *m_videoLeft;
     QLineEdit *m_videoTop;
+    QPushButton *m_generate = nullptr;
+    TemplateRun *m_templates = nullptr;
     QLineEdit *m_videoAddress;
     QCheckBox *m_autoplay;
     QComboBox *m_style;

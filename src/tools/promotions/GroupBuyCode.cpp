@@ -5,15 +5,6 @@ namespace {
 
 QString twoDigits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
 
-// The first empty required value of the table, in row order.
-std::optional<FailedCheck> firstMissing(InputTable table, const QStringList &values)
-{
-    const Generation checked = FillFromTable(TemplateField(), table, values);
-    if (checked.succeeded())
-        return std::nullopt;
-    return checked.failure();
-}
-
 }  // namespace
 
 EndTimeTexts EndTimeOf(const QDate &date, const QTime &time)
@@ -32,21 +23,22 @@ Generation Generate(const GroupBuyInputs &inputs, const TemplateFetcher &fetch)
 {
     const bool real = inputs.kind == CountdownKind::Real;
     const InputTable countdownRows = real ? InputTable(EndTimeRows) : InputTable(FixedTimeRows);
-    if (auto missing = firstMissing(ItemRows, inputs.item))
+    if (auto missing = FirstMissing(ItemRows, inputs.item))
         return *missing;
-    if (auto missing = firstMissing(countdownRows, inputs.countdown))
+    if (auto missing = FirstMissing(countdownRows, inputs.countdown))
         return *missing;
 
-    const QString fetched =
-        fetch(QString::fromLatin1(TemplateFolder), QString::fromLatin1(real ? RealTemplateFile : FakeTemplateFile));
-    if (fetched.isEmpty())
-        return TemplateUnavailable();
+    const QString width = QStringLiteral("宽度");
     TemplateField field;
-    field.setText(fetched);
-    field.substitute(QStringLiteral("宽度"),
-                     inputs.width == ModuleWidth::Tmall990 ? QStringLiteral("990") : QStringLiteral("950"));
-    const Generation item = FillFromTable(field, ItemRows, inputs.item);
-    return FillFromTable(TemplateField(item.code()), countdownRows, inputs.countdown);
+    field.setText(fetch({QString::fromLatin1(TemplateFolder),
+                         QString::fromLatin1(real ? RealTemplateFile : FakeTemplateFile),
+                         QStringList{width} + Placeholders(ItemRows) + Placeholders(countdownRows)}));
+    if (field.text().isEmpty())
+        return TemplateUnavailable();
+    field.substitute(width, inputs.width == ModuleWidth::Tmall990 ? QStringLiteral("990") : QStringLiteral("950"));
+    FillRows(field, ItemRows, inputs.item);
+    FillRows(field, countdownRows, inputs.countdown);
+    return field.text();
 }
 
 }  // namespace kelvane::group_buy

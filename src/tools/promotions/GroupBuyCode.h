@@ -20,7 +20,7 @@ inline constexpr char RealTemplateFile[] = "tuangou_daojishi_zhen.txt";
 inline constexpr char FakeTemplateFile[] = "tuangou_daojishi_wei.txt";
 
 // The item, checked and substituted in row order after the width. A title holding a later placeholder
-// (原价, 折扣) has it replaced too, as the template's own text would.
+// (原价, 折扣) keeps it as typed.
 inline constexpr InputRow ItemRows[] = {
     {.control = PictureBox, .caption = "图片地址", .placeholder = "主图图片地址", .required = "请输入宝贝图片地址"},
     {.control = LinkBox, .caption = "宝贝链接", .placeholder = "宝贝链接地址", .required = "请输入宝贝链接地址"},

@@ -1,10 +1,10 @@
 #include "GroupBuyModuleTool.h"
 
 #include "core/Settings.h"
-#include "platform/RemoteTemplates.h"
 #include "toolkit/ClickableLabel.h"
 #include "toolkit/Conventions.h"
 #include "toolkit/Form.h"
+#include "toolkit/TemplateRun.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -41,7 +41,6 @@ GroupBuyModuleTool::GroupBuyModuleTool()
     , m_item(ItemRows)
     , m_endTime(EndTimeRows)
     , m_fixedTime(FixedTimeRows)
-    , m_fetch(RemoteTemplateFetcher())
 {
     auto *fake = form::radio("单选框_伪倒计时", QStringLiteral("伪倒计时"));
     m_real->setChecked(true);
@@ -77,6 +76,8 @@ GroupBuyModuleTool::GroupBuyModuleTool()
     auto *notes = form::notes(QStringLiteral("使用说明"), {QStringLiteral("真倒计时：时间会自动走动！"),
                                                            QStringLiteral("伪倒计时：时间不会走动！")});
     auto *generate = form::button("点击生成代码按钮", QStringLiteral("点击生成代码"));
+    m_generate = generate;
+    m_templates = new TemplateRun(this);
 
     auto *layout = new QVBoxLayout(this);
     layout->setSpacing(4);
@@ -121,7 +122,8 @@ void GroupBuyModuleTool::generate()
     const GroupBuyInputs inputs{m_width->currentIndex() == 0 ? ModuleWidth::Tmall990 : ModuleWidth::Taobao950,
                                 real ? CountdownKind::Real : CountdownKind::Fake, m_item.values(),
                                 real ? m_endTime.values() : m_fixedTime.values()};
-    present(Generate(inputs, m_fetch), generated);
+    m_templates->generate(
+        m_generate, [inputs](const TemplateFetcher &fetch) { return Generate(inputs, fetch); }, generated);
 }
 
 }  // namespace kelvane

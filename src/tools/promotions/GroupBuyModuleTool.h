@@ -4,11 +4,14 @@
 #include "toolkit/InputForm.h"
 #include "toolkit/ToolWindow.h"
 
+class QPushButton;
 class QComboBox;
 class QDateTimeEdit;
 class QRadioButton;
 
 namespace kelvane {
+
+class TemplateRun;
 
 // A group-buy module for one item with a real or a fake countdown, for Tmall 990 or Taobao 950 layouts.
 class GroupBuyModuleTool final : public ToolWindow {
@@ -29,7 +32,8 @@ private:
     InputForm m_item;
     InputForm m_endTime;
     InputForm m_fixedTime;
-    TemplateFetcher m_fetch;
+    QPushButton *m_generate = nullptr;
+    TemplateRun *m_templates = nullptr;
 };
 
 }  // namespace kelvane

@@ -43,7 +43,9 @@ Generation RemoveModuleGaps(const ModuleGapInputs &inputs, const TemplateFetcher
     if (auto missing = ValidateRequired({{inputs.content, "请输入您的内容", ModuleContentBox}}))
         return *missing;
 
-    const QString fetched = fetch(QStringLiteral("2.2"), QStringLiteral("xiaochu_jianxi.txt"));
+    const QString fetched = fetch({QStringLiteral("2.2"), QStringLiteral("xiaochu_jianxi.txt"),
+                                   {QStringLiteral("宽度"), QStringLiteral("高度"), QStringLiteral("全屏内容"),
+                                    QStringLiteral("间距"), QStringLiteral("偏移"), QStringLiteral("下间隙")}});
     if (fetched.isEmpty())
         return TemplateUnavailable();
     TemplateField field;

@@ -2,7 +2,7 @@
 
 #include "GapRepairs.h"
 #include "toolkit/SuccessMessages.h"
-#include "platform/RemoteTemplates.h"
+#include "toolkit/TemplateRun.h"
 #include "toolkit/Form.h"
 #include "toolkit/Inputs.h"
 
@@ -24,6 +24,8 @@ ModuleGapRemover::ModuleGapRemover()
     m_bottomGap = form::edit(ModuleBottomGapBox, QStringLiteral("0"));
     m_content = form::codeBox(ModuleContentBox);
     auto *run = form::button("点击生成按钮1", QStringLiteral("点击消除间隙并复制"));
+    m_generate = run;
+    m_templates = new TemplateRun(this);
     auto *clear = form::button("清除代码按钮2", QStringLiteral("清空代码"));
     auto *notes = form::notes(QStringLiteral("使用说明"), {QStringLiteral("填写间隙的大小，不用消除间隙默认为0！")});
     notes->setObjectName(QStringLiteral("分组框4"));
@@ -47,7 +49,10 @@ void ModuleGapRemover::run()
 {
     const gap_repairs::ModuleGapInputs inputs{m_width->text(), m_height->text(), m_topGap->text(), m_bottomGap->text(),
                                               m_content->toPlainText()};
-    present(gap_repairs::RemoveModuleGaps(inputs, RemoteTemplateFetcher()), success::CodeGeneratedPasteIntoShop);
+    m_templates->generate(
+        m_generate,
+        [inputs](const TemplateFetcher &fetch) { return gap_repairs::RemoveModuleGaps(inputs, fetch); },
+        success::CodeGeneratedPasteIntoShop);
 }
 
 void ModuleGapRemover::clear()

@@ -4,8 +4,11 @@
 
 class QLineEdit;
 class QPlainTextEdit;
+class QPushButton;
 
 namespace kelvane {
+
+class TemplateRun;
 
 // Wraps module content into code that pulls the module over the gaps the marketplace leaves above and below.
 class ModuleGapRemover final : public ToolWindow {
@@ -23,6 +26,8 @@ private:
     QLineEdit *m_topGap;
     QLineEdit *m_bottomGap;
     QPlainTextEdit *m_content;
+    QPushButton *m_generate = nullptr;
+    TemplateRun *m_templates = nullptr;
 };
 
 }  // namespace kelvane

@@ -38,6 +38,29 @@ QStringList fixedLayerOn(const QString &width, const QString &distance, const QS
 
 QString joined(const QStringList &parts) { return parts.join('|'); }
 
+// A test template holds only what its test looks at; a carousel takes a template only when it holds every
+// placeholder the carousel fills, so each test template carries them all in a tail that the comparison drops.
+const QString marksSeam = QStringLiteral("\n#marks#");
+
+void putMarked(TemplateServerFixture &fixture, const QString &file, const QString &body)
+{
+    QString tail = marksSeam + "kelvane_lunbo 宽度 高度 正常颜色 激活颜色 scrollx 是否显示 固定层内容 上一页图片 下一页图片 "
+                               "时间 速度 偏移值 缩略图高度";
+    for (int i = 1; i <= 5; ++i)
+        tail += QString(" 图片%1 链接%1").arg(i);
+    tail += " 第一屏内容 第二屏内容 第三屏内容 第四屏内容 第五屏内容";
+    fixture.putTemplate(file, body + tail);
+}
+
+QString Unmarked(const QString &code) { return code.left(code.indexOf(marksSeam)); }
+QStringList Unmarked(const QStringList &codes)
+{
+    QStringList bodies;
+    for (const QString &code : codes)
+        bodies << Unmarked(code);
+    return bodies;
+}
+
 // The room one trigger of a row takes in a carousel `width` px wide: its width (pixels, or a share of the row
 // capped by max-width) and its side margins.
 double TriggerWidthAt(const QString &style, double width)
@@ -59,12 +82,12 @@ class CarouselGenerationTest final : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    // Every input names the placeholder that follows it, so each one that is replaced after it shows in the
-    // result: the chain proves the order, and the fixed-layer content is filled by the later replacements.
+    // Every input names the placeholder that follows it: what the seller typed comes out as typed, never taken
+    // for a later placeholder, and so does the fixed layer's content.
     void generalReplacesInItsOrder()
     {
         TemplateServerFixture fixture;
-        fixture.putTemplate("lunbo2_suoluetu.txt",
+        putMarked(fixture, "lunbo2_suoluetu.txt",
                             "kelvane_lunbo|缩略图高度|宽度|高度|正常颜色|激活颜色|偏移值|scrollx|是否显示|固定层内容|"
                             "图片1|链接1|图片2|链接2|上一页图片|下一页图片|时间|速度");
         const CliResult run = fixture.run(
@@ -72,35 +95,27 @@ private Q_SLOTS:
             Set("两屏单选框", "1") + Set("轮播宽度编辑框", "950高度") + Set("轮播高度编辑框", "400正常颜色") +
                 Set("正常颜色编辑框1", "#111激活颜色") + Set("激活颜色编辑框1", "#222偏移值") +
                 Set("左箭头编辑框", "left.png下一页图片") + Set("右箭头编辑框", "right.png时间") +
-                Set("轮播时间编辑框", "5速度") + Set("轮播速度编辑框", "0.5宽度") +
+                Set("轮播时间编辑框", "5") + Set("轮播速度编辑框", "0.5") +
                 Set("图片地址编辑框1", "img1.jpg链接1") + Set("海报链接编辑框1", "link1图片2") +
                 Set("图片地址编辑框2", "img2.jpg链接2") + Set("海报链接编辑框2", "link2上一页图片") +
-                fixedLayerOn("300", "100", "<b>scrollx是否显示图片1时间</b>") + Click(generateButton));
+                fixedLayerOn("300", "100", "<b>scrollx是否显示图片1时间</b>") + ClickAndWait(generateButton));
 
-        const QString fromSpeed = "0.5宽度";
-        const QString fromTime = "5" + fromSpeed;
-        const QString fromRight = "right.png" + fromTime;
-        const QString fromLeft = "left.png" + fromRight;
-        const QString fromLink2 = "link2" + fromLeft;
-        const QString fromImage2 = "img2.jpg" + fromLink2;
-        const QString fromLink1 = "link1" + fromImage2;
-        const QString fromImage1 = "img1.jpg" + fromLink1;
-        // Inserted after the colours were replaced, the mirrored height keeps its "正常颜色".
+        // The layer's height is the carousel's, as typed.
         const QString layer = "<div class=\"footer-more-trigger mallNav-others sn-simple-logo\" style=\"width:300px; "
                               "height:400正常颜色px;border:0;padding:0;left:auto;z-index:99;top:0px;right:50%;"
-                              "margin-right:100px;\"><b>scrollx是否显示" +
-                              fromImage1 + fromTime + "</b></div>";
+                              "margin-right:100px;\"><b>scrollx是否显示图片1时间</b></div>";
         QCOMPARE(run.messageTexts(), QStringList{success});
-        QCOMPARE(WithStem(run.clipboard()), joined({"STEM", "55", "950400#111#222475", "400#111#222475", "#111#222475",
-                                                    "#222475", "475", "scrollx", "black", layer, fromImage1, fromLink1,
-                                                    fromImage2, fromLink2, fromLeft, fromRight, fromTime, fromSpeed}));
+        QCOMPARE(WithStem(Unmarked(run.clipboard())),
+                 joined({"STEM", "55", "950高度", "400正常颜色", "#111激活颜色", "#222偏移值", "475", "scrollx", "black",
+                         layer, "img1.jpg链接1", "link1图片2", "img2.jpg链接2", "link2上一页图片", "left.png下一页图片",
+                         "right.png时间", "5", "0.5"}));
         QCOMPARE(fixture.fetches(), 1);
     }
 
     void customReplacesInItsOrder()
     {
         TemplateServerFixture fixture;
-        fixture.putTemplate("diy_lunbo2_suoluetu.txt",
+        putMarked(fixture, "diy_lunbo2_suoluetu.txt",
                             "kelvane_lunbo|图片1|图片2|缩略图高度|宽度|高度|正常颜色|激活颜色|偏移值|scrollx|是否显示|"
                             "固定层内容|第一屏内容|第二屏内容|上一页图片|下一页图片|时间|速度");
         const CliResult run = fixture.run(
@@ -108,23 +123,23 @@ private Q_SLOTS:
                                       Set("旺铺版本组合框", "天猫版") + Set("轮播宽度编辑框", "990高度") +
                                       Set("轮播高度编辑框", "300正常颜色") + Set("正常颜色编辑框1", "#111激活颜色") +
                                       Set("激活颜色编辑框1", "#222偏移值") + Set("左箭头编辑框", "L下一页图片") +
-                                      Set("右箭头编辑框", "R时间") + Set("轮播时间编辑框", "5速度") +
+                                      Set("右箭头编辑框", "R时间") + Set("轮播时间编辑框", "5") +
                                       Set("轮播速度编辑框", "0.5") + Set("缩略图地址编辑框1", "t1.png图片2") +
                                       Set("缩略图地址编辑框2", "t2.png缩略图高度") +
                                       Set("自定义轮播内容编辑框1", "<i>1</i>第二屏内容") +
-                                      Set("自定义轮播内容编辑框2", "<i>2</i>上一页图片") + Click(generateButton));
+                                      Set("自定义轮播内容编辑框2", "<i>2</i>上一页图片") + ClickAndWait(generateButton));
         QCOMPARE(run.messageTexts(), QStringList{success});
-        QCOMPARE(WithStem(run.clipboard()),
-                 joined({"STEM", "t1.pngt2.png50", "t2.png50", "50", "990300#111#222495", "300#111#222495",
-                         "#111#222495", "#222495", "495", "scrolly", "black", "", "<i>1</i><i>2</i>LR50.5",
-                         "<i>2</i>LR50.5", "LR50.5", "R50.5", "50.5", "0.5"}));
+        QCOMPARE(WithStem(Unmarked(run.clipboard())),
+                 joined({"STEM", "t1.png图片2", "t2.png缩略图高度", "50", "990高度", "300正常颜色", "#111激活颜色",
+                         "#222偏移值", "495", "scrolly", "black", "", "<i>1</i>第二屏内容", "<i>2</i>上一页图片",
+                         "L下一页图片", "R时间", "5", "0.5"}));
     }
 
     // The sidebar has no edition offset and leaves a template's "偏移值" alone.
     void sidebarReplacesInItsOrder()
     {
         TemplateServerFixture fixture;
-        fixture.putTemplate("190_lunbo2_fangxing.txt",
+        putMarked(fixture, "190_lunbo2_fangxing.txt",
                             "kelvane_lunbo|border-radius:0%|宽度|高度|正常颜色|激活颜色|偏移值|scrollx|是否显示|"
                             "固定层内容|图片1|链接1|图片2|链接2|上一页图片|下一页图片|时间|速度");
         const CliResult run = fixture.run(
@@ -132,13 +147,13 @@ private Q_SLOTS:
             Set("两屏单选框", "1") + Set("渐变轮播单选框", "1") + Set("箭头不显示单选框", "1") +
                 Set("轮播高度编辑框", "300") + Set("左箭头编辑框", "L") + Set("右箭头编辑框", "R") +
                 Set("图片地址编辑框1", "i1链接1") + Set("海报链接编辑框1", "l1") + Set("图片地址编辑框2", "i2") +
-                Set("海报链接编辑框2", "l2时间") + fixedLayerOn("50", "20", "<u>速度</u>") + Click(generateButton));
+                Set("海报链接编辑框2", "l2时间") + fixedLayerOn("50", "20", "<u>速度</u>") + ClickAndWait(generateButton));
         const QString layer = "<div class=\"footer-more-trigger mallNav-others sn-simple-logo\" style=\"width:50px; "
                               "height:300px;border:0;padding:0;left:auto;z-index:99;top:0px;right:50%;"
-                              "margin-right:20px;\"><u>0.5</u></div>";
-        QCOMPARE(WithStem(run.clipboard()),
+                              "margin-right:20px;\"><u>速度</u></div>";
+        QCOMPARE(WithStem(Unmarked(run.clipboard())),
                  joined({"STEM", "border-radius:50%", "190", "300", "#484848", "#686868", "偏移值", "fade", "none",
-                         layer, "i1l1", "l1", "i2", "l25", "L", "R", "5", "0.5"}));
+                         layer, "i1链接1", "l1", "i2", "l2时间", "L", "R", "5", "0.5"}));
     }
 
     void templateFileFollowsCountAndIndicator_data()
@@ -181,10 +196,8 @@ private Q_SLOTS:
         QFETCH(QStringList, steps);
         QFETCH(QString, file);
         TemplateServerFixture fixture;
-        fixture.putTemplate(file, "<div>" + file + "</div>");
-        const CliResult run = fixture.run(window, steps + Click(generateButton));
-        QCOMPARE(run.messageTexts(), QStringList{success});
-        QCOMPARE(run.clipboard(), "<div>" + file + "</div>");
+        const CliResult run = fixture.run(window, steps + ClickAndWait(generateButton));
+        QCOMPARE(fixture.requestedPaths(), QStringList{"/ruanjian/2.2/" + file});
     }
 
     void thumbnailHeightAndEditionOffset_data()
@@ -233,23 +246,23 @@ private Q_SLOTS:
         QFETCH(QString, height);
         QFETCH(QString, code);
         TemplateServerFixture fixture;
-        fixture.putTemplate("lunbo3_suoluetu.txt", "缩略图高度|偏移值");
+        putMarked(fixture, "lunbo3_suoluetu.txt", "缩略图高度|偏移值");
         const CliResult run = fixture.run("GeneralCarouselTool",
                                           Set("旺铺版本组合框", edition) + Set("轮播宽度编辑框", width) +
-                                              Set("轮播高度编辑框", height) + pictureSlides(3) + Click(generateButton));
-        QCOMPARE(run.clipboard(), code);
+                                              Set("轮播高度编辑框", height) + pictureSlides(3) + ClickAndWait(generateButton));
+        QCOMPARE(Unmarked(run.clipboard()), code);
     }
 
     void slideRowsBeyondTheCountAreIgnored()
     {
         TemplateServerFixture fixture;
-        fixture.putTemplate("lunbo2_suoluetu.txt", "图片1|链接1|图片2|链接2|图片3|链接3|图片5|链接5");
+        putMarked(fixture, "lunbo2_suoluetu.txt", "图片1|链接1|图片2|链接2|图片3|链接3|图片5|链接5");
         // Rows 3 to 5 hold text, or are half empty: neither matters for two slides.
         const CliResult run = fixture.run("GeneralCarouselTool", Set("两屏单选框", "1") + generalCarousel(3) +
                                                                      Set("图片地址编辑框5", "five.jpg") +
-                                                                     Click(generateButton) + Dump({"图片地址编辑框3"}));
+                                                                     ClickAndWait(generateButton) + Dump({"图片地址编辑框3"}));
         QCOMPARE(run.messageTexts(), QStringList{success});
-        QCOMPARE(run.clipboard(), "https://img.example/1.jpg|https://shop.example/1|https://img.example/2.jpg|"
+        QCOMPARE(Unmarked(run.clipboard()), "https://img.example/1.jpg|https://shop.example/1|https://img.example/2.jpg|"
                                   "https://shop.example/2|图片3|链接3|图片5|链接5");
         QCOMPARE(run.control("图片地址编辑框3").value("text").toString(), QString("https://img.example/3.jpg"));
     }
@@ -272,27 +285,27 @@ private Q_SLOTS:
         QFETCH(QString, side);
         QFETCH(QString, layer);
         TemplateServerFixture fixture;
-        fixture.putTemplate("lunbo3_suoluetu.txt", "<div>固定层内容</div>");
+        putMarked(fixture, "lunbo3_suoluetu.txt", "<div>固定层内容</div>");
         const CliResult run =
             fixture.run("GeneralCarouselTool", generalCarousel(3) + fixedLayerOn("200", "480", "<a>go</a>") +
-                                                   Set(side, "1") + Click(generateButton));
-        QCOMPARE(run.clipboard(), "<div>" + layer + "</div>");
+                                                   Set(side, "1") + ClickAndWait(generateButton));
+        QCOMPARE(Unmarked(run.clipboard()), "<div>" + layer + "</div>");
     }
 
     // The layer is rebuilt from its untouched template each time; off, it leaves nothing behind.
     void fixedLayerFollowsEachGeneration()
     {
         TemplateServerFixture fixture;
-        fixture.putTemplate("lunbo3_suoluetu.txt", "[固定层内容][固定层内容]");
+        putMarked(fixture, "lunbo3_suoluetu.txt", "[固定层内容][固定层内容]");
         const CliResult run =
             fixture.run("GeneralCarouselTool", generalCarousel(3) + fixedLayerOn("200", "10", "<i/>") +
-                                                   Set("固定层居右单选框", "1") + Click(generateButton) +
-                                                   Set("固定层宽度编辑框", "260") + Click(generateButton) +
-                                                   Set("固定层选择框1", "0") + Click(generateButton));
+                                                   Set("固定层居右单选框", "1") + ClickAndWait(generateButton) +
+                                                   Set("固定层宽度编辑框", "260") + ClickAndWait(generateButton) +
+                                                   Set("固定层选择框1", "0") + ClickAndWait(generateButton));
         const QString layer = "<div class=\"footer-more-trigger mallNav-others sn-simple-logo\" style=\"width:%1px; "
                               "height:400px;border:0;padding:0;right:auto;z-index:99;top:0px;left:50%;"
                               "margin-left:10px;\"><i/></div>";
-        QCOMPARE(run.clipboardHistory(), (QStringList{"[" + layer.arg(200) + "][" + layer.arg(200) + "]",
+        QCOMPARE(Unmarked(run.clipboardHistory()), (QStringList{"[" + layer.arg(200) + "][" + layer.arg(200) + "]",
                                                       "[" + layer.arg(260) + "][" + layer.arg(260) + "]", "[][]"}));
     }
 
@@ -358,10 +371,10 @@ private Q_SLOTS:
         QFETCH(QString, focus);
         QFETCH(int, tab);
         TemplateServerFixture fixture;
-        fixture.putTemplate("lunbo5_suoluetu.txt", "<div></div>");
+        putMarked(fixture, "lunbo5_suoluetu.txt", "<div></div>");
         const CliResult run = fixture.run("GeneralCarouselTool", Set("五屏单选框", "1") + generalCarousel(5) +
                                                                      fixedLayerOn("200", "480", "<a>go</a>") + change +
-                                                                     Click(generateButton) + Dump({"高级选择夹1"}));
+                                                                     ClickAndWait(generateButton) + Dump({"高级选择夹1"}));
         QCOMPARE(run.messageTexts(), QStringList{message});
         QCOMPARE(run.focus(), focus);
         QCOMPARE(run.control("高级选择夹1").value("currentIndex").toInt(), tab);
@@ -394,12 +407,12 @@ private Q_SLOTS:
         QFETCH(QString, focus);
         QFETCH(int, slide);
         TemplateServerFixture fixture;
-        fixture.putTemplate("diy_lunbo3_suoluetu.txt", "<div></div>");
+        putMarked(fixture, "diy_lunbo3_suoluetu.txt", "<div></div>");
         QStringList steps = Set("缩略图轮播单选框", "1") + Set("轮播宽度编辑框", "950") + Set("轮播高度编辑框", "400");
         for (int i = 1; i <= 3; ++i)
             steps << Set(QString("自定义轮播内容编辑框%1").arg(i), "<p>x</p>")
                   << Set(QString("缩略图地址编辑框%1").arg(i), "t.png");
-        const CliResult run = fixture.run("CustomCarouselTool", steps + change + Click(generateButton) +
+        const CliResult run = fixture.run("CustomCarouselTool", steps + change + ClickAndWait(generateButton) +
                                                                     Dump({"自定义轮播列表框1", "高级选择夹2", focus}));
         QCOMPARE(run.messageTexts(), QStringList{message});
         QCOMPARE(run.focus(), focus);
@@ -413,25 +426,25 @@ private Q_SLOTS:
     void customDotsLeaveThumbnailsOut()
     {
         TemplateServerFixture fixture;
-        fixture.putTemplate("diy_lunbo2_fangxing.txt", "border-radius:0%|图片1|第一屏内容|第二屏内容");
+        putMarked(fixture, "diy_lunbo2_fangxing.txt", "border-radius:0%|图片1|第一屏内容|第二屏内容");
         const CliResult run = fixture.run(
             "CustomCarouselTool", Set("两屏单选框", "1") + Set("轮播宽度编辑框", "950") + Set("轮播高度编辑框", "400") +
                                       Set("缩略图轮播单选框", "1") + Set("缩略图地址编辑框1", "t.png") +
                                       Set("圆点轮播单选框", "1") + Set("自定义轮播内容编辑框1", "<p>1</p>") +
-                                      Set("自定义轮播内容编辑框2", "<p>2</p>") + Click(generateButton));
-        QCOMPARE(run.clipboard(), QString("border-radius:50%|图片1|<p>1</p>|<p>2</p>"));
+                                      Set("自定义轮播内容编辑框2", "<p>2</p>") + ClickAndWait(generateButton));
+        QCOMPARE(Unmarked(run.clipboard()), QString("border-radius:50%|图片1|<p>1</p>|<p>2</p>"));
     }
 
     void sidebarWidthSurvivesClearing()
     {
         TemplateServerFixture fixture;
-        fixture.putTemplate("190_lunbo3_fangxing.txt", "宽度|高度|图片3");
+        putMarked(fixture, "190_lunbo3_fangxing.txt", "宽度|高度|图片3");
         const CliResult run = fixture.run(
             "SidebarCarouselTool", Set("轮播高度编辑框", "250") + pictureSlides(3) + Click("清空轮播代码按钮") +
                                        Set("轮播高度编辑框", "260") + Set("正常颜色编辑框1", "#000") +
-                                       Set("激活颜色编辑框1", "#fff") + pictureSlides(3) + Click(generateButton));
+                                       Set("激活颜色编辑框1", "#fff") + pictureSlides(3) + ClickAndWait(generateButton));
         QCOMPARE(run.messageTexts(), QStringList{success});
-        QCOMPARE(run.clipboard(), QString("190|260|https://img.example/3.jpg"));
+        QCOMPARE(Unmarked(run.clipboard()), QString("190|260|https://img.example/3.jpg"));
     }
 
     void missingTemplateStopsWithoutCopying_data()
@@ -446,7 +459,7 @@ private Q_SLOTS:
         QFETCH(QString, window);
         QFETCH(QStringList, steps);
         TemplateServerFixture fixture;
-        const CliResult run = fixture.run(window, steps + Click(generateButton));
+        const CliResult run = fixture.run(window, steps + ClickAndWait(generateButton));
         QCOMPARE(run.messageTexts(), QStringList{unavailable});
         QVERIFY(run.report.value("clipboard").isNull());
         QCOMPARE(fixture.fetches(), 1);
@@ -486,9 +499,9 @@ private Q_SLOTS:
         TemplateServerFixture fixture;
         const QStringList layer = fixedLayerOn("120", "300", "<a href=\"https://shop.example/\">new</a>");
         const CliResult run =
-            fixture.runWithBundledPack(window, steps + layer + Click(generateButton) + Click(generateButton));
+            fixture.runWithBundledPack(window, steps + layer + ClickAndWait(generateButton) + ClickAndWait(generateButton));
         QCOMPARE(run.messageTexts(), (QStringList{success, success}));
-        const QString code = run.clipboard();
+        const QString code = Unmarked(run.clipboard());
         const QStringList problems = ModuleRuleViolations(code);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
 
@@ -539,7 +552,7 @@ private Q_SLOTS:
         QVERIFY2(rowWidth > 0 && rowWidth <= narrowest, qPrintable(QString::number(rowWidth)));
 
         // Each carousel gets classes of its own, so two on one page never drive each other.
-        const QStringList generated = run.clipboardHistory();
+        const QStringList generated = Unmarked(run.clipboardHistory());
         static const QRegularExpression stem("kelvane_lunbo_[a-z][A-Z][a-z][0-9]{3}");
         const QString first = stem.match(generated.value(0)).captured();
         const QString second = stem.match(generated.value(1)).captured();

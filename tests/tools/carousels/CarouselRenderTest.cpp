@@ -175,7 +175,7 @@ private Q_SLOTS:
 
         TemplateServerFixture fixture;
         const CliResult run =
-            fixture.runWithBundledPack(window, steps + Click("点击生成轮播按钮1") + Click("点击生成轮播按钮1"));
+            fixture.runWithBundledPack(window, steps + ClickAndWait("点击生成轮播按钮1") + ClickAndWait("点击生成轮播按钮1"));
         const QStringList codes = run.clipboardHistory();
         QCOMPARE(codes.size(), 2);
 

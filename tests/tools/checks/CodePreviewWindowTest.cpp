@@ -7,6 +7,7 @@
 #include "tools/ToolRegistry.h"
 #include "core/PreviewPage.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -98,6 +99,11 @@ private Q_SLOTS:
         QCOMPARE(opened(run), QStringList{file});
         QVERIFY(ShownMessages(run).isEmpty());
         QVERIFY(!QFile::exists(file));  // the driver closes the window when it reports
+
+        // A data folder named relative to where the driver runs: the browser still gets the whole path.
+        const CliResult relative = RunCli({"--data-dir", QDir::current().relativeFilePath(data.path()), tool, "--set",
+                                           box + "=<p>x</p>", "--click", previewButton});
+        QCOMPARE(opened(relative), QStringList{file});
     }
 
     void emptyCode()
@@ -157,6 +163,12 @@ private Q_SLOTS:
         QVERIFY(page.contains("charset=gbk"));
         QVERIFY(!page.startsWith("\xEF\xBB\xBF"));
         QCOMPARE(opened->opened(), QStringList({file, file}));
+        // F5 previews what the box holds, as the button does: there is no generated code to ask for here.
+        auto *key = window->findChild<QAction *>(QStringLiteral("预览效果动作"));
+        QVERIFY(key);
+        QCOMPARE(key->shortcut(), QKeySequence(Qt::Key_F5));
+        key->trigger();
+        QCOMPARE(opened->opened(), QStringList({file, file, file}));
 
         window->close();
         QTRY_VERIFY(!window);

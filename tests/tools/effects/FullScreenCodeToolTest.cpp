@@ -56,25 +56,25 @@ private Q_SLOTS:
         AddToolRunColumns();
         // The content goes in after the width and height, before the spacing and the offset: its 宽度 stays,
         // its 上间距 and 偏移值 are replaced.
-        QTest::newRow("order of replacement")
-            << filled("1920", "500", "<p>宽度上间距偏移值</p>") + Click(generateButton)
-            << QStringList{"quanping.txt|1920|500|<p>宽度10960</p>|10|490|960"} << QStringList{success}
+        QTest::newRow("placeholder words in the content stay as typed")
+            << filled("1920", "500", "<p>宽度上间距偏移值</p>") + ClickAndWait(generateButton)
+            << QStringList{"quanping.txt|1920|500|<p>宽度上间距偏移值</p>|10|490|960"} << QStringList{success}
             << generateButton << QStringList{};
         QTest::newRow("basic edition adds 100, spacing 20")
             << Set("旺铺版本组合框", "基础版") + Set("消除间距组合框", "20") + filled("951", "500.9", "<b>") +
-                   Click(generateButton)
+                   ClickAndWait(generateButton)
             << QStringList{"quanping.txt|951|500.9|<b>|20|480|575"} << QStringList{success} << generateButton
             << QStringList{};
         QTest::newRow("custom spacing left empty")
-            << Set("消除间距组合框", "自定义") + filled("950", "400", "<i>") + Click(generateButton)
+            << Set("消除间距组合框", "自定义") + filled("950", "400", "<i>") + ClickAndWait(generateButton)
             << QStringList{"quanping.txt|950|400|<i>||400|475"} << QStringList{success} << generateButton
             << QStringList{};
         QTest::newRow("custom spacing typed") << Set("消除间距组合框", "自定义") + Set("消除间距组合框", "10.5") +
-                                                     filled("950", "500", "<i>") + Click(generateButton)
+                                                     filled("950", "500", "<i>") + ClickAndWait(generateButton)
                                               << QStringList{"quanping.txt|950|500|<i>|10.5|489.5|475"}
                                               << QStringList{success} << generateButton << QStringList{};
         QTest::newRow("professional footer: warning, its own template")
-            << Set("页尾全屏选择框", "1") + filled("950", "300", "<a>") + Click(generateButton)
+            << Set("页尾全屏选择框", "1") + filled("950", "300", "<a>") + ClickAndWait(generateButton)
             << QStringList{"quanping_yewei_tb.txt|950|300|<a>|10|290|475"} << QStringList{footerWarning, success}
             << generateButton << QStringList{};
         QTest::newRow("warning each time the footer is ticked")
@@ -83,12 +83,12 @@ private Q_SLOTS:
             << QStringList{} << QStringList{footerWarning, footerWarning} << "宽度编辑框" << QStringList{"宽度编辑框="};
         QTest::newRow("Tmall footer: width 1920, its own template")
             << Set("旺铺版本组合框", "天猫版") + Set("页尾全屏选择框", "1") + Set("高度编辑框", "300") +
-                   Set("全屏代码内容编辑框", "<u>") + Click(generateButton) + Dump({"宽度编辑框"})
+                   Set("全屏代码内容编辑框", "<u>") + ClickAndWait(generateButton) + Dump({"宽度编辑框"})
             << QStringList{"quanping_yewei_tm.txt|1920|300|<u>|10|290|960"} << QStringList{success} << generateButton
             << QStringList{"宽度编辑框=1920"};
         QTest::newRow("Tmall footer width cleared stays disabled")
             << Set("旺铺版本组合框", "天猫版") + Set("页尾全屏选择框", "1") + Click(clearButton) +
-                   Set("高度编辑框", "300") + Set("全屏代码内容编辑框", "<u>") + Click(generateButton) +
+                   Set("高度编辑框", "300") + Set("全屏代码内容编辑框", "<u>") + ClickAndWait(generateButton) +
                    Dump({"宽度编辑框"})
             << QStringList{} << QStringList{Shown("请输入宽度")} << generateButton << QStringList{"宽度编辑框="};
         QTest::newRow("unticking empties and focuses the width")
@@ -101,18 +101,18 @@ private Q_SLOTS:
         QTest::newRow("professional and basic empty it")
             << Set("宽度编辑框", "950") + Set("旺铺版本组合框", "专业版") + Dump({"宽度编辑框"}) << QStringList{}
             << QStringList{} << "旺铺版本组合框" << QStringList{"宽度编辑框="};
-        QTest::newRow("width missing") << filled("", "500", "<p>") + Click(generateButton) << QStringList{}
+        QTest::newRow("width missing") << filled("", "500", "<p>") + ClickAndWait(generateButton) << QStringList{}
                                        << QStringList{Shown("请输入宽度")} << "宽度编辑框" << QStringList{};
-        QTest::newRow("height missing") << filled("950", "", "<p>") + Click(generateButton) << QStringList{}
+        QTest::newRow("height missing") << filled("950", "", "<p>") + ClickAndWait(generateButton) << QStringList{}
                                         << QStringList{Shown("请输入高度")} << "高度编辑框" << QStringList{};
-        QTest::newRow("content missing") << filled("950", "500", "") + Click(generateButton) << QStringList{}
+        QTest::newRow("content missing") << filled("950", "500", "") + ClickAndWait(generateButton) << QStringList{}
                                          << QStringList{Shown("请输入您的内容")} << "全屏代码内容编辑框"
                                          << QStringList{};
         QTest::newRow("a blank width is content")
-            << filled(" ", "500", "<p>") + Click(generateButton) << QStringList{"quanping.txt| |500|<p>|10|490|0"}
+            << filled(" ", "500", "<p>") + ClickAndWait(generateButton) << QStringList{"quanping.txt| |500|<p>|10|490|0"}
             << QStringList{success} << generateButton << QStringList{};
         QTest::newRow("content without < is emptied")
-            << filled("950", "500", "纯文字") + Click(generateButton) + Dump({"全屏代码内容编辑框"}) << QStringList{}
+            << filled("950", "500", "纯文字") + ClickAndWait(generateButton) + Dump({"全屏代码内容编辑框"}) << QStringList{}
             << QStringList{Shown("内容为代码形式哦！", "内容出错！")} << "全屏代码内容编辑框"
             << QStringList{"全屏代码内容编辑框="};
         QTest::newRow("clear empties width, height and content")
@@ -139,7 +139,7 @@ private Q_SLOTS:
     void missingTemplateCopiesNothing()
     {
         TemplateServerFixture fixture;
-        const CliResult run = fixture.run(tool, filled("950", "500", "<p>") + Click(generateButton));
+        const CliResult run = fixture.run(tool, filled("950", "500", "<p>") + ClickAndWait(generateButton));
         QCOMPARE(ShownMessages(run), QStringList{unavailable});
         QVERIFY(run.report.value("clipboard").isNull());
         QCOMPARE(fixture.fetches(), 1);

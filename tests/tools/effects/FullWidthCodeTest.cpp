@@ -51,8 +51,8 @@ private Q_SLOTS:
     {
         TemplateField field(QStringLiteral("上间距|下间距|偏移值"));
         fullwidth::SubstituteSpacingAndOffset(field, {ShopEdition::Basic, "1920", "500", "10偏移值"});
-        // The spacing's own text is inserted before the offset is replaced.
-        QCOMPARE(field.text(), QString("101060|490|1060"));
+        // The spacing goes in as typed: the offset placeholder in it stays.
+        QCOMPARE(field.text(), QString("10偏移值|490|1060"));
     }
 
     void templateByFooterAndEdition()
@@ -69,7 +69,7 @@ private Q_SLOTS:
     {
         const full_screen::FullScreenInputs inputs{{ShopEdition::Professional, "950", "500", "10"}, false, "<p>"};
         const Generation generation =
-            full_screen::Generate(inputs, [](const QString &, const QString &) { return QString(); });
+            full_screen::Generate(inputs, [](const TemplateRequest &) { return QString(); });
         QVERIFY(!generation.succeeded());
         QCOMPARE(generation.failure().message.text, QString("模板获取失败，请检查网络后重试！"));
     }

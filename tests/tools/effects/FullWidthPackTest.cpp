@@ -34,16 +34,16 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("steps");
         const QStringList fullScreen = Set("宽度编辑框", "1920") + Set("高度编辑框", "500") +
                                        Set("全屏代码内容编辑框", "<img src=\"https://img.example/a.jpg\">") +
-                                       Click("点击生成按钮1");
+                                       ClickAndWait("点击生成按钮1");
         QTest::newRow("quanping") << "FullScreenCodeTool" << fullScreen;
         QTest::newRow("quanping_yewei_tb") << "FullScreenCodeTool" << Set("页尾全屏选择框", "1") + fullScreen;
         QTest::newRow("quanping_yewei_tm")
             << "FullScreenCodeTool" << Set("旺铺版本组合框", "天猫版") + Set("页尾全屏选择框", "1") + fullScreen.mid(2);
         QTest::newRow("quanpingtouminggundong")
-            << "TransparentScrollTool" << Set("高度编辑框", "500") + Click("点击生成全屏滚动按钮");
+            << "TransparentScrollTool" << Set("高度编辑框", "500") + ClickAndWait("点击生成全屏滚动按钮");
         QTest::newRow("quanping_flash") << "FlashPendantPosterTool"
-                                        << Set("高度编辑框", "500") + Click("全屏飘雪代码生成按钮1");
-        QTest::newRow("fudong_taobao") << "FloatingCodeTool" << floatingPictures() + Click("点击生成自动浮动按钮");
+                                        << Set("高度编辑框", "500") + ClickAndWait("全屏飘雪代码生成按钮1");
+        QTest::newRow("fudong_taobao") << "FloatingCodeTool" << floatingPictures() + ClickAndWait("点击生成自动浮动按钮");
     }
     void bundledTemplatesMakeModuleCode()
     {
@@ -99,7 +99,7 @@ private Q_SLOTS:
         const CliResult run = fixture.runWithBundledPack(
             "FlashPendantPosterTool", Set("选择框_自定义轮播", "1") + Set("高度编辑框", "500") +
                                           Set("海报图片地址编辑框1", "https://img.example/poster.jpg") +
-                                          Click("全屏飘雪代码生成按钮1"));
+                                          ClickAndWait("全屏飘雪代码生成按钮1"));
         const QString slide = run.clipboard();
         QVERIFY(slide.startsWith("<a href=\""));
         QVERIFY(slide.endsWith("</a>"));
@@ -118,7 +118,7 @@ private Q_SLOTS:
                                           "雪霜单选框1",   "荧火光单选框1"};
             const CliResult run = fixture.runWithBundledPack("FlashPendantPosterTool",
                                                              Set(radios[effect - 1], "1") + Set("高度编辑框", "480") +
-                                                                 Click("全屏飘雪代码生成按钮1"));
+                                                                 ClickAndWait("全屏飘雪代码生成按钮1"));
             static const QRegularExpression address("url\\((data:[^)]*)\\) left top repeat;");
             const QString picture = address.match(run.clipboard()).captured(1);
             QVERIFY2(picture.startsWith("data:image/svg+xml,%3Csvg"), qPrintable(QString::number(effect)));

@@ -48,11 +48,11 @@ private Q_SLOTS:
             "FullScreenCodeTool",
             Set("宽度编辑框", "1920") + height +
                 Set("全屏代码内容编辑框", "<div style=\"width:1920px;height:500px;background:#3a7bd5;\"></div>") +
-                Click("点击生成按钮1"));
+                ClickAndWait("点击生成按钮1"));
         const CliResult scroll =
-            fixture.runWithBundledPack("TransparentScrollTool", height + Click("点击生成全屏滚动按钮"));
+            fixture.runWithBundledPack("TransparentScrollTool", height + ClickAndWait("点击生成全屏滚动按钮"));
         const CliResult pendant =
-            fixture.runWithBundledPack("FlashPendantPosterTool", height + Click("全屏飘雪代码生成按钮1"));
+            fixture.runWithBundledPack("FlashPendantPosterTool", height + ClickAndWait("全屏飘雪代码生成按钮1"));
         QString page = QString::fromUtf8(pageHead);
         for (const CliResult *run : {&fullScreen, &scroll, &pendant}) {
             QVERIFY(!run->clipboard().isEmpty());

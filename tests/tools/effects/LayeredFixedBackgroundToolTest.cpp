@@ -49,10 +49,10 @@ private Q_SLOTS:
     {
         AddToolRunColumns();
         // Screen 1's content is inserted before screen 2's placeholders and "居中" are replaced.
-        QTest::newRow("two screens, order of replacement")
+        QTest::newRow("two screens: placeholder words in the content stay as typed")
             << screen(1, "600", "a.jpg", "<p>宽度2|居中</p>") + screen(2, "700", "b.jpg", "<i>2</i>") +
                    Click(generateButton)
-            << QStringList{block(1, "1920", "600", "a.jpg", "<p>1920|960</p>", "960") +
+            << QStringList{block(1, "1920", "600", "a.jpg", "<p>宽度2|居中</p>", "960") +
                            block(2, "1920", "700", "b.jpg", "<i>2</i>", "960")}
             << QStringList{success} << generateButton << QStringList{};
         QTest::newRow("one screen, basic edition, 1910.8")

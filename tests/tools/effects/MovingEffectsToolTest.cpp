@@ -29,7 +29,8 @@ QStringList scroll(const QString &width, const QString &height, const QString &s
 
 // The floating strip's test template: its words in the tool's order, and the literals it rewrites.
 const QString floatingWords = QStringLiteral("kelvane_fudong_nav|浮动宽度|margin-left:-505px|'autoplay':true|浮动高度|"
-                                             "停留时间|浮动图片1|浮动链接1|浮动图片2|浮动链接5");
+                                             "停留时间|浮动图片1|浮动链接1|浮动图片2|浮动链接2|浮动图片3|浮动链接3|"
+                                             "浮动图片4|浮动链接4|浮动图片5|浮动链接5");
 
 QStringList floatingFilled()
 {
@@ -99,11 +100,11 @@ private Q_SLOTS:
         // The links go in after true and false were settled: a link holding "false" keeps it.
         QTest::newRow("950, floating")
             << floatingFilled() + Set("浮动链接地址编辑框1", "false")
-            << "STEM_nav|950|margin-left:-475px|'autoplay':true|300|1|p1.jpg|false|p2.jpg|l5";
+            << "STEM_nav|950|margin-left:-475px|'autoplay':true|300|1|p1.jpg|false|p2.jpg|l2|p3.jpg|l3|p4.jpg|l4|p5.jpg|l5";
         QTest::newRow("750 flush right, standing still")
             << Set("浮动宽度组合框", "750") + Set("是否自动浮动选择框", "0") + Set("浮动切换时间编辑框", "3") +
                    floatingFilled() + Set("浮动链接地址编辑框1", "true")
-            << "STEM_nav|750|margin-left:auto|'autoplay':false|300|3|p1.jpg|true|p2.jpg|l5";
+            << "STEM_nav|750|margin-left:auto|'autoplay':false|300|3|p1.jpg|true|p2.jpg|l2|p3.jpg|l3|p4.jpg|l4|p5.jpg|l5";
     }
     void floating()
     {
@@ -111,7 +112,7 @@ private Q_SLOTS:
         QFETCH(QString, code);
         TemplateServerFixture fixture;
         fixture.putTemplate("fudong_taobao.txt", floatingWords);
-        const CliResult run = fixture.run("FloatingCodeTool", steps + Click("点击生成自动浮动按钮"));
+        const CliResult run = fixture.run("FloatingCodeTool", steps + ClickAndWait("点击生成自动浮动按钮"));
         QCOMPARE(ShownMessages(run),
                  QStringList{Shown("放到店铺看看吧！\r\n注意:此效果仅限淘宝！", "生成并复制成功！")});
         QCOMPARE(withFloatingStem(run.clipboard()), code);
@@ -139,7 +140,7 @@ private Q_SLOTS:
         QFETCH(QString, message);
         QFETCH(QString, focus);
         TemplateServerFixture fixture;
-        const CliResult run = fixture.run("FloatingCodeTool", steps + Click("点击生成自动浮动按钮"));
+        const CliResult run = fixture.run("FloatingCodeTool", steps + ClickAndWait("点击生成自动浮动按钮"));
         QCOMPARE(ShownMessages(run), QStringList{Shown(message)});
         QCOMPARE(run.focus(), focus);
         QCOMPARE(fixture.fetches(), 0);
@@ -166,7 +167,7 @@ private Q_SLOTS:
         QFETCH(QString, code);
         TemplateServerFixture fixture;
         fixture.putTemplate("quanpingtouminggundong.txt", transparentWords);
-        const CliResult run = fixture.run("TransparentScrollTool", steps + Click("点击生成全屏滚动按钮"));
+        const CliResult run = fixture.run("TransparentScrollTool", steps + ClickAndWait("点击生成全屏滚动按钮"));
         QCOMPARE(ShownMessages(run), QStringList{Shown("生成并复制成功！")});
         QCOMPARE(run.clipboard(), code);
     }
@@ -175,17 +176,17 @@ private Q_SLOTS:
     {
         AddToolRunColumns();
         const QString button = "点击生成全屏滚动按钮";
-        QTest::newRow("height first") << Click(button) << QStringList{} << QStringList{Shown("请输入高度")}
+        QTest::newRow("height first") << ClickAndWait(button) << QStringList{} << QStringList{Shown("请输入高度")}
                                       << "高度编辑框" << QStringList{};
-        QTest::newRow("width") << Set("高度编辑框", "1") + Set("宽度编辑框", "") + Click(button) << QStringList{}
+        QTest::newRow("width") << Set("高度编辑框", "1") + Set("宽度编辑框", "") + ClickAndWait(button) << QStringList{}
                                << QStringList{Shown("请输入宽度")} << "宽度编辑框" << QStringList{};
-        QTest::newRow("background") << Set("高度编辑框", "1") + Set("滚动背景图片编辑框", "") + Click(button)
+        QTest::newRow("background") << Set("高度编辑框", "1") + Set("滚动背景图片编辑框", "") + ClickAndWait(button)
                                     << QStringList{} << QStringList{Shown("请输入滚动背景图片")} << "滚动背景图片编辑框"
                                     << QStringList{};
-        QTest::newRow("top picture") << Set("高度编辑框", "1") + Set("顶层透明图片编辑框", "") + Click(button)
+        QTest::newRow("top picture") << Set("高度编辑框", "1") + Set("顶层透明图片编辑框", "") + ClickAndWait(button)
                                      << QStringList{} << QStringList{Shown("请输入顶层透明图片")}
                                      << "顶层透明图片编辑框" << QStringList{};
-        QTest::newRow("link") << Set("高度编辑框", "1") + Set("点击链接地址编辑框", "") + Click(button) << QStringList{}
+        QTest::newRow("link") << Set("高度编辑框", "1") + Set("点击链接地址编辑框", "") + ClickAndWait(button) << QStringList{}
                               << QStringList{Shown("请输入点击链接地址")} << "点击链接地址编辑框" << QStringList{};
         QTest::newRow("clear empties the height and the addresses")
             << Set("高度编辑框", "1") + Click("清空代码按钮") +
@@ -200,9 +201,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QStringList>("steps");
-        QTest::newRow("floating") << "FloatingCodeTool" << floatingFilled() + Click("点击生成自动浮动按钮");
+        QTest::newRow("floating") << "FloatingCodeTool" << floatingFilled() + ClickAndWait("点击生成自动浮动按钮");
         QTest::newRow("transparent scroll")
-            << "TransparentScrollTool" << Set("高度编辑框", "500") + Click("点击生成全屏滚动按钮");
+            << "TransparentScrollTool" << Set("高度编辑框", "500") + ClickAndWait("点击生成全屏滚动按钮");
     }
     void missingTemplatesCopyNothing()
     {

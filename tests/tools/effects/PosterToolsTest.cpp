@@ -84,7 +84,7 @@ private Q_SLOTS:
         QFETCH(QString, code);
         TemplateServerFixture fixture;
         fixture.putTemplate("quanping_flash.txt", pendantWords);
-        const CliResult run = fixture.run("FlashPendantPosterTool", steps + Click(pendantButton), settings);
+        const CliResult run = fixture.run("FlashPendantPosterTool", steps + ClickAndWait(pendantButton), settings);
         QCOMPARE(ShownMessages(run), QStringList{moduleSuccess});
         QCOMPARE(run.clipboard(), code);
     }
@@ -110,7 +110,7 @@ private Q_SLOTS:
         TemplateServerFixture fixture;
         fixture.putTemplate("quanping_flash.txt", templateText);
         const CliResult run = fixture.run(
-            "FlashPendantPosterTool", Set("选择框_自定义轮播", "1") + pendant("500", "p", "l") + Click(pendantButton),
+            "FlashPendantPosterTool", Set("选择框_自定义轮播", "1") + pendant("500", "p", "l") + ClickAndWait(pendantButton),
             {"PendantEffectUrl1=fx"});
         QCOMPARE(ShownMessages(run), QStringList{message});
         QCOMPARE(run.clipboardHistory(), clipboard);
@@ -119,11 +119,11 @@ private Q_SLOTS:
     void pendantChecksAndClear_data()
     {
         AddToolRunColumns();
-        QTest::newRow("height") << Click(pendantButton) << QStringList{} << QStringList{Shown("请输入高度")}
+        QTest::newRow("height") << ClickAndWait(pendantButton) << QStringList{} << QStringList{Shown("请输入高度")}
                                 << "高度编辑框" << QStringList{};
-        QTest::newRow("poster") << pendant("5", "", "l") + Click(pendantButton) << QStringList{}
+        QTest::newRow("poster") << pendant("5", "", "l") + ClickAndWait(pendantButton) << QStringList{}
                                 << QStringList{Shown("请输入图片地址")} << "海报图片地址编辑框1" << QStringList{};
-        QTest::newRow("link") << pendant("5", "p", "") + Click(pendantButton) << QStringList{}
+        QTest::newRow("link") << pendant("5", "p", "") + ClickAndWait(pendantButton) << QStringList{}
                               << QStringList{Shown("请输入链接地址")} << "宝贝链接地址编辑框1" << QStringList{};
         QTest::newRow("clear keeps the width")
             << pendant("5", "p", "l") + Click("清空代码按钮") +
@@ -148,7 +148,7 @@ private Q_SLOTS:
         TemplateServerFixture fixture;
         const CliResult run =
             fixture.run("FlashPendantPosterTool",
-                        Set("选择框_自定义轮播", carousel) + pendant("500", "p", "l") + Click(pendantButton));
+                        Set("选择框_自定义轮播", carousel) + pendant("500", "p", "l") + ClickAndWait(pendantButton));
         QCOMPARE(ShownMessages(run), QStringList{unavailable});
         QVERIFY(run.report.value("clipboard").isNull());
     }

@@ -67,9 +67,9 @@ private Q_SLOTS:
             << sizes("10", "20", "宽度 高度 内容") + QStringList{"--click", generateButton}
             << QStringList{codeFor("10", "20", "宽度 高度 内容")} << QStringList{success} << generateButton
             << QStringList{};
-        QTest::newRow("a size holding a later placeholder is replaced again")
+        QTest::newRow("a size holding a later placeholder stays as typed")
             << sizes("高度", "20", "x") + QStringList{"--click", generateButton}
-            << QStringList{codeFor("20", "20", "x")} << QStringList{success} << generateButton << QStringList{};
+            << QStringList{codeFor("高度", "20", "x")} << QStringList{success} << generateButton << QStringList{};
         QTest::newRow("two generations with different widths")
             << sizes("300", "200", "x") +
                    QStringList{"--click", generateButton, "--set", widthBox + "=500", "--click", generateButton}

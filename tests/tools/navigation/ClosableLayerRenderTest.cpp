@@ -80,10 +80,12 @@ private Q_SLOTS:
                                    Set("编辑框_关闭按钮距海报顶", "0") + Set("编辑框_展开按钮距海报左", "10") +
                                    Set("编辑框_展开按钮距海报顶", "20");
         const CliResult whole = fixture.run(
-            "ClosableLayerTool", common + Click("按钮_点击生成可关闭代码") + QStringList{"--wait"}, settings);
+            "ClosableLayerTool", common + QStringList{"--wait"} + Click("按钮_点击生成可关闭代码") + QStringList{"--wait"}, settings);
         const CliResult fragment = fixture.run(
             "ClosableLayerTool",
-            common + Set("轮播专用选择框1", "1") + Click("按钮_点击生成可关闭代码") + QStringList{"--wait"}, settings);
+            common + Set("轮播专用选择框1", "1") + QStringList{"--wait"} + Click("按钮_点击生成可关闭代码") +
+                QStringList{"--wait"},
+            settings);
         QVERIFY(!whole.clipboard().isEmpty());
         QVERIFY(!fragment.clipboard().isEmpty());
 

@@ -96,9 +96,9 @@ private Q_SLOTS:
             << "L=auto,auto,auto,auto;O=960;X=" + sampleLayer +
                    ";C=38,38,CLOSE,0,0;E=block,38,38,EXPAND,0,0;F=none;S=STEM_next"
             << fragmentCopied;
-        QTest::newRow("code mode: the code stands in, later words inside it replaced")
+        QTest::newRow("code mode: the code stands in, later words inside it kept as typed")
             << Set("切换模式选择框", "1") + Set("关闭层代码内容编辑框", "<p>关闭按钮宽度 【新品】</p>")
-            << QString(whole).replace(sampleLayer, "<p>38 【新品】</p>") << copied;
+            << QString(whole).replace(sampleLayer, "<p>关闭按钮宽度 【新品】</p>") << copied;
         QTest::newRow("a seller's brackets stay whole in the fragment")
             << Set("编辑框_关闭层跳转链接", "https://shop.example/【新品】") + Set("轮播专用选择框1", "1")
             << "L=auto,auto,auto,auto;O=960;X=" +
@@ -116,7 +116,7 @@ private Q_SLOTS:
         QFETCH(QString, code);
         QFETCH(QString, message);
         Server server;
-        const CliResult run = server.run(steps + Click(generate) + wait);
+        const CliResult run = server.run(steps + wait + Click(generate) + wait);
         QVERIFY2(run.exitCode == 0, qPrintable(run.errorOutput));
         QCOMPARE(run.clipboardHistory().size(), 1);
         QCOMPARE(Stemless(run.clipboard()), server.expected(code));
@@ -153,7 +153,7 @@ private Q_SLOTS:
         QFETCH(QString, focus);
         QFETCH(int, page);
         Server server;
-        const CliResult run = server.run(steps + Click(generate) + wait + Dump({"高级选择夹_关闭展开设置"}));
+        const CliResult run = server.run(steps + wait + Click(generate) + wait + Dump({"高级选择夹_关闭展开设置"}));
         QCOMPARE(ShownMessages(run), QStringList{Shown(message)});
         QCOMPARE(run.focus(), focus);
         QCOMPARE(run.control("高级选择夹_关闭展开设置")["currentIndex"].toInt(), page);
@@ -242,18 +242,20 @@ private Q_SLOTS:
         Server server;
         server.fixture.putTemplate("guanbiceng_daima.txt", templateText);
         const CliResult run =
-            server.run((fragment ? Set("轮播专用选择框1", "1") : QStringList()) + Click(generate) + wait);
+            server.run(wait + (fragment ? Set("轮播专用选择框1", "1") : QStringList()) + Click(generate) + wait);
         QCOMPARE(ShownMessages(run), QStringList{Shown("模板获取失败，请检查网络后重试！", "提示！", "exclamation")});
         QCOMPARE(run.clipboardHistory(), QStringList());
     }
 
-    // Without marks, the whole template is the layer.
-    void templateWithoutMarksIsWhole()
+    // A body without the marks the layer is cut at is not the template (a page, another file): nothing is
+    // copied.
+    void templateWithoutMarksIsNoTemplate()
     {
         Server server;
         server.fixture.putTemplate("guanbiceng_daima.txt", "A=海报宽度 B");
-        const CliResult run = server.run(Click(generate) + wait);
-        QCOMPARE(run.clipboardHistory(), QStringList{"A=1920 B"});
+        const CliResult run = server.run(wait + Click(generate) + wait);
+        QCOMPARE(ShownMessages(run), QStringList{Shown("模板获取失败，请检查网络后重试！", "提示！", "exclamation")});
+        QCOMPARE(run.clipboardHistory(), QStringList());
     }
 };
 

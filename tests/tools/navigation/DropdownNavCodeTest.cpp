@@ -39,12 +39,12 @@ const QString panelTemplate = "<p z1 c=弹出CLASS1 x=X轴1 y=Y轴1>弹出内容
 
 TemplateFetcher serving(const QString &nav, const QString &panel, QStringList *asked = nullptr)
 {
-    return [=](const QString &folder, const QString &file) {
+    return [=](const TemplateRequest &request) {
         if (asked)
-            asked->append(folder + "/" + file);
-        if (file == "diy_danhangxiala.txt")
+            asked->append(request.folder + "/" + request.file);
+        if (request.file == "diy_danhangxiala.txt")
             return nav;
-        return file == "diy_danhangxiala_tanchu.txt" ? panel : QString();
+        return request.file == "diy_danhangxiala_tanchu.txt" ? panel : QString();
     };
 }
 
@@ -71,8 +71,8 @@ Inputs sampleInputs()
         category.background = QString("#b%1").arg(n);
         category.fontColour = QString("#f%1").arg(n);
         category.bold = n % 2 == 1;
-        category.offsetX = QString("x%1").arg(n);
-        category.offsetY = QString("y%1").arg(n);
+        category.offsetX = QString::number(n);
+        category.offsetY = QString::number(-n);
     }
     return inputs;
 }
@@ -128,8 +128,8 @@ private Q_SLOTS:
         QString expectedBar = bar;
         expectedBar.replace("C10", names[9]).replace("C1", names[0]).replace("C5", names[4]);
         QCOMPARE(outcome.results->signAndBar, head + expectedBar);
-        QCOMPARE(outcome.results->dropdown, "after" + tail + blockHead + "<p z1 c=" + names[0] + " x=x1 y=y1>内容1" +
-                                                names[0] + "</p>" + "<p z0 c=" + names[9] + " x=x10 y=y10>内容10</p>" +
+        QCOMPARE(outcome.results->dropdown, "after" + tail + blockHead + "<p z1 c=" + names[0] + " x=1 y=-1>内容1" +
+                                                names[0] + "</p>" + "<p z0 c=" + names[9] + " x=10 y=-10>内容10</p>" +
                                                 blockTail);
         QCOMPARE(asked, QStringList({"2.2/diy_danhangxiala_tanchu.txt", "2.2/diy_danhangxiala.txt"}));
     }

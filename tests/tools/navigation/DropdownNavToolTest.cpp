@@ -111,7 +111,7 @@ private Q_SLOTS:
         server.putTemplate("diy_danhangxiala.txt", navTemplate());
         server.putTemplate("diy_danhangxiala_tanchu.txt", panelTemplate);
         // The clipboard stays as it was until a copy button is pressed.
-        const CliResult run = server.run(tool, steps + fiveAndTenOn() + Click(generate) + Click(copyBar) +
+        const CliResult run = server.run(tool, steps + fiveAndTenOn() + ClickAndWait(generate) + Click(copyBar) +
                                                    Click(copyDropdown) + Dump({"店招宽度编辑框", "预览效果按钮"}));
         QVERIFY2(run.exitCode == 0, qPrintable(run.errorOutput));
         QCOMPARE(run.report["windows"].toArray(), QJsonArray({"代码生成成功！"}));
@@ -131,7 +131,7 @@ private Q_SLOTS:
         TemplateServerFixture server;
         server.putTemplate("diy_danhangxiala.txt", navTemplate());
         server.putTemplate("diy_danhangxiala_tanchu.txt", panelTemplate);
-        const CliResult run = server.run(tool, Click(generate) + Click(copyBar) + Click(generate) + Click(copyBar));
+        const CliResult run = server.run(tool, ClickAndWait(generate) + Click(copyBar) + ClickAndWait(generate) + Click(copyBar));
         QCOMPARE(run.report["windows"].toArray(), QJsonArray({"代码生成成功！", "代码生成成功！"}));
         const QStringList history = run.clipboardHistory();
         QCOMPARE(history.size(), 2);
@@ -147,7 +147,7 @@ private Q_SLOTS:
         const CliResult run =
             server.run(tool, Set("旺铺版本组合框1", "专业版") + Set("店招宽度编辑框", "1200") +
                                  Set("开启选择框1", "1") + Set("下拉弹出内容编辑框1", "x") + Set("开启选择框3", "1") +
-                                 Set("开启选择框5", "1") + Set("弹出下拉列表框", "分类八") + Click(generate) +
+                                 Set("开启选择框5", "1") + Set("弹出下拉列表框", "分类八") + ClickAndWait(generate) +
                                  Dump({"高级选择夹2", "弹出下拉列表框", "店招宽度编辑框"}));
         QVERIFY2(run.exitCode == 0, qPrintable(run.errorOutput));
         QCOMPARE(ShownMessages(run), QStringList{Shown("请输入分类3的弹出内容")});
@@ -177,7 +177,7 @@ private Q_SLOTS:
             server.putTemplate("diy_danhangxiala.txt", nav);
         if (!panel.isEmpty())
             server.putTemplate("diy_danhangxiala_tanchu.txt", panel);
-        const CliResult run = server.run(tool, Click(generate));
+        const CliResult run = server.run(tool, ClickAndWait(generate));
         QCOMPARE(ShownMessages(run), QStringList{Shown(unavailable, "提示！", "exclamation")});
         QCOMPARE(run.report["windows"].toArray(), QJsonArray());
         QCOMPARE(run.clipboardHistory(), QStringList());
@@ -290,7 +290,7 @@ private Q_SLOTS:
         }
         // A failed or empty load leaves every box as it was.
         const CliResult run =
-            fixture.run(tool, Set("导航名称编辑框2", "kept") + Click(button) + Dump({button, "导航名称编辑框2"}));
+            fixture.run(tool, Set("导航名称编辑框2", "kept") + ClickAndWait(button) + Dump({button, "导航名称编辑框2"}));
         QVERIFY2(run.exitCode == 0, qPrintable(run.errorOutput));
         QCOMPARE(DumpedTexts(Dump({button, "导航名称编辑框2"}), run),
                  QStringList({button + "=" + caption, "导航名称编辑框2=kept"}));

@@ -103,8 +103,10 @@ private Q_SLOTS:
                   << QString("开关链接地址编辑框%1=https://shop.example/%1").arg(n);
         steps << "--click"
               << "点击生成开头灯按钮1"
+              << "--wait"
               << "--click"
-              << "点击生成开头灯按钮1";
+              << "点击生成开头灯按钮1"
+              << "--wait";
         const CliResult run = RunCli(steps);
         const QStringList codes = run.clipboardHistory();
         QCOMPARE(codes.size(), qsizetype(2));

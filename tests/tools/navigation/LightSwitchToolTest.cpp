@@ -31,7 +31,7 @@ const QRegularExpression className(QStringLiteral("^kelvane_guandeng_[a-z][A-Z][
 QString pictureBox(int n) { return QStringLiteral("开关图片地址编辑框%1").arg(n); }
 QString linkBox(int n) { return QStringLiteral("开关链接地址编辑框%1").arg(n); }
 QStringList set(const QString &box, const QString &value) { return {"--set", box + "=" + value}; }
-QStringList click(const QString &name = generateButton) { return {"--click", name}; }
+QStringList click(const QString &name = generateButton) { return {"--click", name, "--wait"}; }
 
 // The twelve addresses filled as p1, l1 … p6, l6.
 QStringList addresses()
@@ -42,16 +42,30 @@ QStringList addresses()
     return steps;
 }
 
-// A test template with each placeholder once, in the order the tool replaces them; the six picture classes
-// (random at every generation) only where a test looks at them.
+// A test template with each placeholder once, in the order the tool replaces them. A template needs the six
+// picture classes too (random at every generation): where a test does not look at them they follow a seam that
+// the comparison cuts off.
+const QString classSeam = QStringLiteral("\n#classes#");
+
 QString testTemplate(bool classes = false)
 {
     QStringList words{"开灯颜色", "透明度"};
     for (int n = 1; n <= 6; ++n)
         words << QStringLiteral("图片地址%1").arg(n) << QStringLiteral("链接地址%1").arg(n);
-    for (int n = 1; classes && n <= 6; ++n)
-        words << QStringLiteral("弹出CLASS%1").arg(n);
-    return (words << "_blank").join('|');
+    QStringList classNames;
+    for (int n = 1; n <= 6; ++n)
+        classNames << QStringLiteral("弹出CLASS%1").arg(n);
+    if (classes)
+        return (words + classNames << "_blank").join('|');
+    return (words << "_blank").join('|') + classSeam + classNames.join('|');
+}
+
+QStringList WithoutClasses(const QStringList &codes)
+{
+    QStringList cut;
+    for (const QString &code : codes)
+        cut << code.left(code.indexOf(classSeam));
+    return cut;
 }
 
 // What the class-free test template gives with addresses(): the veil, the addresses and the target.
@@ -119,10 +133,10 @@ private Q_SLOTS:
             << set("关灯颜色选择按钮", "#ff8800") + set(opacityBox, "半") + addresses() + click()
             << QStringList{filled("#FF8800", "半", "_blank")} << QStringList{tmallCopied} << generateButton
             << QStringList{};
-        // Later placeholders typed into earlier boxes are replaced as the template's own words would be.
-        QTest::newRow("order effects: 透明度 in the colour, _blank in a link")
+        // Later placeholders typed into earlier boxes stay as typed.
+        QTest::newRow("typed words stay: 透明度 in the colour, _blank in a link")
             << addresses() + set(colorBox, "透明度") + set(linkBox(6), "x_blank") + set(sameWindow, "1") + click()
-            << QStringList{filled("0.3", "0.3", "_self").replace("|l6|", "|x_self|")}
+            << QStringList{filled("透明度", "0.3", "_self").replace("|l6|", "|x_blank|")}
             << QStringList{tmallCopied} << generateButton << QStringList{};
 
         // Every box empty from the given one on: only the first is reported, in the order colour, opacity,
@@ -141,7 +155,7 @@ private Q_SLOTS:
                 << steps + click() << QStringList{} << QStringList{Shown(messages[i])} << order[i] << QStringList{};
         }
     }
-    void generate() { CompareToolRun(tool, {"--settings", m_settings}); }
+    void generate() { CompareToolRun(tool, {"--settings", m_settings}, WithoutClasses); }
 
     void sizeNoteFollowsTheType_data()
     {

@@ -17,9 +17,9 @@ namespace {
 // The navigation templates as the program ships them.
 QString packFile(const QString &file) { return testing::PackText("ruanjian/2.2/" + file); }
 
-QString fetchFromPack(const QString &folder, const QString &file)
+QString fetchFromPack(const TemplateRequest &request)
 {
-    return folder == "2.2" ? packFile(file) : QString();
+    return request.folder == "2.2" ? packFile(request.file) : QString();
 }
 
 // Any folder of the pack.
@@ -27,6 +27,8 @@ QString fetchAnyFromPack(const QString &folder, const QString &file)
 {
     return testing::PackText("ruanjian/" + folder + "/" + file);
 }
+
+QString fetchAnyRequestFromPack(const TemplateRequest &request) { return fetchAnyFromPack(request.folder, request.file); }
 
 // Placeholder words of the positioner templates; none may survive a generation.
 const QStringList positionerWords{"海报宽度", "海报高度",   "海报背景地址", "关闭层",          "偏移值",
@@ -216,7 +218,7 @@ private Q_SLOTS:
         if (!fragment) {
             const Generation video = video_poster::Generate({"1921", "500", "https://img.example/p.jpg", "350", "300",
                                                              "https://player.example/p/2/e/t/7/1.swf", "460", "50"},
-                                                            fetchAnyFromPack);
+                                                            fetchAnyRequestFromPack);
             QVERIFY(video.succeeded());
             QVERIFY(video.code().contains("left:-960.5px"));
             codes << video.code();

@@ -59,8 +59,9 @@ private Q_SLOTS:
         QPointer<ToolWindow> tool = CreateTool("DropdownNavTool");
         tool->show();
         tool->findChild<QPushButton *>("生成下拉按钮")->click();
+        // The templates come on a background run; the window opens when they have.
+        QTRY_VERIFY(QApplication::activeModalWidget());
         QPointer<QWidget> success = QApplication::activeModalWidget();
-        QVERIFY(success);
         QCOMPARE(success->windowTitle(), QString("代码生成成功！"));
         QCOMPARE(success->windowModality(), Qt::ApplicationModal);
         QCOMPARE(success->size(), QSize(338, 97));

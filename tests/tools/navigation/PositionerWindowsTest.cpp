@@ -4,6 +4,7 @@
 #include "platform/doubles/RecordingServices.h"
 #include "support/LoopbackServer.h"
 #include "toolkit/DraggablePicture.h"
+#include "toolkit/PictureFetch.h"
 #include "toolkit/PosterCanvas.h"
 #include "toolkit/ToolWindow.h"
 #include "tools/ToolRegistry.h"
@@ -75,6 +76,9 @@ private Q_SLOTS:
         stall.stall = true;
         m_server.setRoute("/stalled.png", stall);
         m_server.setRoute("/ruanjian/2.2/guanbiceng_daima.txt", stall);
+        LoopbackServer::Response slow{200, PngPicture(1921, 700), {{"Content-Type", "image/png"}}};
+        slow.delayMs = 1500;
+        m_server.setRoute("/slow.png", slow);
     }
     void init()
     {
@@ -263,6 +267,51 @@ private Q_SLOTS:
         QVERIFY(qGray(close.pixel(5, 10)) > 240);
         QVERIFY(qRed(close.pixel(35, 10)) > 200 && qGreen(close.pixel(35, 10)) < 60);
         QCOMPARE(text(window, "编辑框_关闭层按钮宽度"), QString("40"));
+
+        // A poster that fails is framed red over the canvas it fills, not under it.
+        auto *view = window->findChild<PosterCanvas *>();
+        auto *frame = view->findChild<QWidget *>("海报加载失败框");
+        QVERIFY(frame && !frame->isVisible());
+        window->findChild<QLineEdit *>("背景海报地址编辑框")->setText(m_server.url("/missing.png"));
+        QTRY_VERIFY(!window->isBusy());
+        QVERIFY(frame->isVisible());
+        QCOMPARE(view->children().last(), frame);
+        QCOMPARE(frame->geometry(), view->rect());
+    }
+
+    // The size boxes follow a poster once it has loaded: a click while it loads would copy the old poster's
+    // size with the new address, so it is refused until the poster is there.
+    void generationWaitsForThePoster_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("width");
+        QTest::addColumn<QString>("height");
+        QTest::addColumn<QString>("generate");
+        QTest::newRow("video poster") << "VideoPosterPositioner" << "海报地址编辑框" << "定位海报宽度编辑框"
+                                      << "定位海报高度编辑框" << "点击生成定位视频海报按钮";
+        QTest::newRow("closable layer") << "ClosableLayerTool" << "背景海报地址编辑框" << "背景海报宽度编辑框"
+                                        << "背景海报高度编辑框" << "按钮_点击生成可关闭代码";
+    }
+    void generationWaitsForThePoster()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, address);
+        QFETCH(QString, width);
+        QFETCH(QString, height);
+        QFETCH(QString, generate);
+        QPointer<ToolWindow> window = open(name);
+        const qsizetype messages = m_desktop.messages->shown().size();
+        const qsizetype copies = m_desktop.clipboard->history().size();
+        window->findChild<QLineEdit *>(address)->setText(m_server.url("/slow.png"));
+        QTest::qWait(PictureFetch::QuietMilliseconds + 200);
+        window->findChild<QPushButton *>(generate)->click();
+        QCOMPARE(m_desktop.messages->shown().size(), messages + 1);
+        QCOMPARE(m_desktop.messages->shown().last().text, QString("图片加载中，请稍候"));
+        QCOMPARE(m_desktop.clipboard->history().size(), copies);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isBusy(), 10000);
+        QCOMPARE(text(window, qPrintable(width)), QString("1921"));
+        QCOMPARE(text(window, qPrintable(height)), QString("700"));
     }
 
     // A window closed while its pictures or its template still load goes without a crash and leaves nothing.

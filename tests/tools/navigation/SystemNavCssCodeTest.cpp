@@ -73,15 +73,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("on");
         QTest::addColumn<QString>("expected");
-        // With the fade on every ".2s" carries the time, the divider colour's own included.
+        // With the fade on every ".2s" of the sheet carries the time; what the seller typed (a height holding
+        // "字体大小", a colour holding ".2s") stays as typed.
         QTest::newRow("every option on") << true
-                                         << "a=3012;b=微软雅黑;c=12;d=#c20;e=20;f=1px dashed #d0.3s;"
+                                         << "a=30字体大小;b=微软雅黑;c=12;d=#c分类间隔大小;e=20;f=1px dashed #d.2s;"
                                             "g{transition:all 0.3s ease;}h=0.3s;" +
                                                 colours + "j=block;k=1px solid #ad;" + popupColours +
                                                 "n=1px dashed #sd;" + secondColours;
         // Off, only the exact sequences go: the lone ".2s" stays, each border keeps its width of 0.
         QTest::newRow("every option off") << false
-                                          << "a=3012;b=宋体;c=12;d=#c20;e=20;f=0px;g{}h=.2s;" + colours +
+                                          << "a=30字体大小;b=宋体;c=12;d=#c分类间隔大小;e=20;f=0px;g{}h=.2s;" + colours +
                                                  "j=none;k=0px;" + popupColours + "n=0px;" + secondColours;
     }
     void filledInItsOrder()
@@ -98,7 +99,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("rules");
         QTest::addColumn<QString>("expected");
         QTest::newRow("bar colours") << ".a{height:主导航高度px;color:主导航字体颜色;background:主导航背景颜色;}"
-                                     << ".a{height:3012px;}";
+                                     << ".a{height:30字体大小px;}";
         QTest::newRow("the same colour twice") << ".b{background:主二级背景颜色;}.c a{color:#1;background:主二级背景颜色;}"
                                                << ".b{}.c a{color:#1;}";
         QTest::newRow("divider") << ".d{border-right:是否显示主分割线px 主分割线样式 主分割线颜色;}"
@@ -122,7 +123,7 @@ private Q_SLOTS:
         Inputs inputs = sample(true);
         inputs.allCatsDivider.shown = false;
         const QString filled = Fill(sheet, inputs);
-        QVERIFY(filled.contains("f=1px dashed #d0.3s;"));
+        QVERIFY(filled.contains("f=1px dashed #d.2s;"));
         QVERIFY(filled.contains("k=0px;"));
         QVERIFY(filled.contains("n=1px dashed #sd;"));
     }

@@ -57,7 +57,7 @@ private Q_SLOTS:
         QFETCH(QString, css);
         TemplateServerFixture server;
         server.putTemplate("css_xitongdaohang.txt", sheet);
-        const CliResult run = server.run(tool, someColours() + steps + Click(generate) + QStringList{"--wait"});
+        const CliResult run = server.run(tool, someColours() + steps + ClickAndWait(generate) + QStringList{"--wait"});
         QVERIFY2(run.exitCode == 0, qPrintable(run.errorOutput));
         QCOMPARE(run.clipboardHistory(), QStringList{css});
         QCOMPARE(ShownMessages(run), QStringList{Shown("复制成功！")});
@@ -66,7 +66,7 @@ private Q_SLOTS:
     void unusableTemplateIsReported()
     {
         TemplateServerFixture server;
-        const CliResult run = server.run(tool, Click(generate) + QStringList{"--wait"});
+        const CliResult run = server.run(tool, ClickAndWait(generate) + QStringList{"--wait"});
         QCOMPARE(ShownMessages(run), QStringList{Shown("模板获取失败，请检查网络后重试！", "提示！", "exclamation")});
         QCOMPARE(run.clipboardHistory(), QStringList());
     }

@@ -50,10 +50,10 @@ private Q_SLOTS:
             << wait
             << "a=1600;b=400;c=350;d=300;e=POSTER;f=https://player.example.com/play/u/1/p/2/e/6/t/7/1.swf;g=460;"
                "h=50;i=800";
-        QTest::newRow("odd width gives a half; a later word inside the video address is replaced too")
+        QTest::newRow("odd width gives a half; a later word inside the video address stays as typed")
             << wait + Set("定位海报宽度编辑框", "1921") + Set("视频地址编辑框", "https://v.example/视频左边距.swf") +
                    Set("视频距离海报左边编辑框", "12") + Set("视频距离海报顶边编辑框", "34")
-            << "a=1921;b=400;c=350;d=300;e=POSTER;f=https://v.example/12.swf;g=12;h=34;i=960.5";
+            << "a=1921;b=400;c=350;d=300;e=POSTER;f=https://v.example/视频左边距.swf;g=12;h=34;i=960.5";
         QTest::newRow("960 for 1920, sizes typed with units")
             << wait + Set("定位海报宽度编辑框", "1920") + Set("定位视频宽度编辑框", "400px") +
                    Set("定位视频高度编辑框", "200")
@@ -65,7 +65,8 @@ private Q_SLOTS:
         QFETCH(QStringList, steps);
         QFETCH(QString, code);
         Server server;
-        const CliResult run = server.run(steps + Click(generate));
+        // The window measures its sample poster first; a click before it has would be refused.
+        const CliResult run = server.run(wait + steps + Click(generate) + wait);
         QVERIFY2(run.exitCode == 0, qPrintable(run.errorOutput));
         QCOMPARE(run.clipboardHistory(), QStringList{QString(code).replace("POSTER", server.picture("poster.png"))});
         QCOMPARE(ShownMessages(run), QStringList{Shown("生成并复制成功！")});
@@ -183,7 +184,7 @@ private Q_SLOTS:
     {
         Server server;
         server.fixture.putFile("ruanjian/1.9/haibao_shipin.txt", "");
-        const CliResult run = server.run(wait + Click(generate));
+        const CliResult run = server.run(wait + Click(generate) + wait);
         QCOMPARE(ShownMessages(run), QStringList{Shown("模板获取失败，请检查网络后重试！", "提示！", "exclamation")});
         QCOMPARE(run.clipboardHistory(), QStringList());
     }

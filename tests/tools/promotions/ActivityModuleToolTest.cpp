@@ -148,12 +148,12 @@ private Q_SLOTS:
     }
 
     // Item 1's title goes in before item 2's placeholders are replaced, so a placeholder word in it is replaced.
-    void earlierTextMeetsLaterPlaceholders()
+    // A title holding a later item's placeholder keeps it as typed.
+    void earlierTextKeepsLaterPlaceholders()
     {
         const CliResult run = RunCli(QStringList{tool} + set(box("宝贝标题编辑框", 1), "新款市场价2") +
                                      set(box("市场价编辑框", 2), "原价") + click());
-        QVERIFY(run.clipboard().contains("text-align:center;\">新款原价</div>"));
-        QVERIFY(!run.clipboard().contains("市场价2"));
+        QVERIFY2(run.clipboard().contains("text-align:center;\">新款市场价2</div>"), qPrintable(run.clipboard()));
     }
 
     void twoGenerationsInARowGiveTheSameCode()

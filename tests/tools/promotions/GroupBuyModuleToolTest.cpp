@@ -40,7 +40,7 @@ const QString defaultItem =
                    "天猫淘宝代码定制 CSS3动态特效编写 店铺代码装修 京东模块制作|今日团购：|178.00|369.00|4.5|1180");
 
 QStringList set(const QString &box, const QString &value) { return {"--set", box + "=" + value}; }
-QStringList click(const QString &name = generateButton) { return {"--click", name}; }
+QStringList click(const QString &name = generateButton) { return {"--click", name, "--wait"}; }
 QStringList dump(const QStringList &boxes)
 {
     QStringList steps;
@@ -153,11 +153,11 @@ private Q_SLOTS:
             << set("组合框1", "淘宝950") + set("编辑框_年", "") + set(fakeRadio, "1") + set("天数编辑框", "3") +
                    set("小时数编辑框", "0") + set("分钟数编辑框", "30") + click()
             << QStringList{"950|" + defaultItem + "|3|0|30"} << QStringList{success} << generateButton << QStringList{};
-        QTest::newRow("a title holding 原价 and 折扣 has them replaced too")
+        QTest::newRow("a title holding 原价 and 折扣 keeps them as typed")
             << set(picker, "2016-03-09 08:05:00") + set("宝贝标题编辑框", "原价直降 折扣价") +
                    set("编辑框_标题前缀", "冰点促销：") + click()
             << QStringList{"990|https://img.example.com/kelvane/groupbuy-460x460.jpg|"
-                           "https://item.example.com/item.htm?id=1|369.00直降 4.5价|冰点促销：|178.00|369.00|4.5|1180|"
+                           "https://item.example.com/item.htm?id=1|原价直降 折扣价|冰点促销：|178.00|369.00|4.5|1180|"
                            "2016|03|09|08|05|00"}
             << QStringList{success} << generateButton << QStringList{};
         QTest::newRow("values as typed, a blank is content")
@@ -239,13 +239,17 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("clipboard");
         QTest::addColumn<QStringList>("messages");
         QTest::newRow("real without the fake template")
-            << "年份月份日期" << QString() << false << QStringList{"20160309"} << QStringList{success};
+            << realTemplate << QString() << false << QStringList{"990|" + defaultItem + "|2016|03|09|08|05|00"}
+            << QStringList{success};
         QTest::newRow("fake without the real template")
-            << QString() << "日期-小时-分钟" << true << QStringList{"2-2-2"} << QStringList{success};
+            << QString() << fakeTemplate << true << QStringList{"990|" + defaultItem + "|2|2|2"} << QStringList{success};
         QTest::newRow("real template missing")
-            << QString() << "日期" << false << QStringList{} << QStringList{unavailable};
+            << QString() << fakeTemplate << false << QStringList{} << QStringList{unavailable};
         QTest::newRow("fake template missing")
-            << "年份" << QString() << true << QStringList{} << QStringList{unavailable};
+            << realTemplate << QString() << true << QStringList{} << QStringList{unavailable};
+        // A file that lacks what the tool fills in is no template: a page, a cut body, another file.
+        QTest::newRow("real template without the item's words")
+            << "年份月份日期小时分钟秒钟" << fakeTemplate << false << QStringList{} << QStringList{unavailable};
         QTest::newRow("no template at all")
             << QString() << QString() << false << QStringList{} << QStringList{unavailable};
     }

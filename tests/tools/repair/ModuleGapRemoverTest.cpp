@@ -26,7 +26,7 @@ QStringList inputs(const QString &width, const QString &height, const QString &t
                    const QString &content)
 {
     return {"--set", widthBox + "=" + width,   "--set", heightBox + "=" + height,   "--set",   topBox + "=" + top,
-            "--set", bottomBox + "=" + bottom, "--set", contentBox + "=" + content, "--click", run};
+            "--set", bottomBox + "=" + bottom, "--set", contentBox + "=" + content, "--click", run, "--wait"};
 }
 
 }  // namespace
@@ -66,9 +66,9 @@ private Q_SLOTS:
     void removeGaps_data()
     {
         AddToolRunColumns();
-        // 宽度 in the content is kept (replaced before the content goes in), 间距 is replaced after it.
+        // Placeholder words in the content are the seller's own: kept as typed.
         QTest::newRow("every placeholder, computed values")
-            << inputs("951", "500", "5", "10", "宽度 间距") << QStringList{"w=951;h=500;c=宽度 5;t=5;l=475.5;b=490"}
+            << inputs("951", "500", "5", "10", "宽度 间距") << QStringList{"w=951;h=500;c=宽度 间距;t=5;l=475.5;b=490"}
             << QStringList{success} << run << QStringList{};
         QTest::newRow("sizes as typed, numbers read leniently")
             << inputs("950px", "abc", "0", "0", "x") << QStringList{"w=950px;h=abc;c=x;t=0;l=475;b=0"}

@@ -39,8 +39,13 @@ Generation Generate(const PendantInputs &inputs, const TemplateFetcher &fetch)
                                          {inputs.poster, "请输入图片地址", PosterBox},
                                          {inputs.link, "请输入链接地址", LinkBox}}))
         return *missing;
+    // A carousel slide is the template's first link alone: only what goes into that link must be there.
+    const QStringList marks = inputs.carousel ? QStringList{QStringLiteral("点击链接地址"), QStringLiteral("FLASH挂件")}
+                                              : fullwidth::SizePlaceholders() << QStringLiteral("海报图片地址")
+                                                                               << QStringLiteral("点击链接地址")
+                                                                               << QStringLiteral("FLASH挂件");
     TemplateField field;
-    if (auto unavailable = fullwidth::FetchInto(field, fetch, QString::fromLatin1(TemplateFile)))
+    if (auto unavailable = fullwidth::FetchInto(field, fetch, QString::fromLatin1(TemplateFile), marks))
         return *unavailable;
     field.substitute(QStringLiteral("宽度"), size.width)
         .substitute(QStringLiteral("高度"), size.height)

@@ -1,9 +1,9 @@
 #include "FlashPendantPosterTool.h"
 
 #include "core/Settings.h"
-#include "platform/RemoteTemplates.h"
 #include "toolkit/Conventions.h"
 #include "toolkit/Form.h"
+#include "toolkit/TemplateRun.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -32,7 +32,6 @@ FlashPendantPosterTool::FlashPendantPosterTool()
     , m_poster(form::edit(PosterBox, ProgramSettings().text(setting::PendantPosterSamplePicture)))
     , m_link(form::edit(LinkBox, ProgramSettings().text(setting::PendantPosterSampleLink)))
     , m_carousel(form::check(CarouselBox, QStringLiteral("轮播专用")))
-    , m_fetch(RemoteTemplateFetcher())
 {
     for (QLineEdit *address : {m_poster, m_link}) {
         address->setCursorPosition(0);
@@ -46,6 +45,8 @@ FlashPendantPosterTool::FlashPendantPosterTool()
     }
     m_effects[0]->setChecked(true);
     auto *generate = form::button("全屏飘雪代码生成按钮1", QStringLiteral("点击生成并复制"));
+    m_generate = generate;
+    m_templates = new TemplateRun(this);
     auto *clear = form::button("清空代码按钮", QStringLiteral("清空代码"));
 
     auto *addresses = new QFormLayout;
@@ -83,7 +84,9 @@ void FlashPendantPosterTool::generate()
 {
     const PendantInputs inputs{m_size.size(), m_poster->text(), m_link->text(), EffectAddress(chosenEffect()),
                                m_carousel->isChecked()};
-    present(flash_pendant::Generate(inputs, m_fetch), inputs.carousel ? slideCopied : moduleCopied);
+    m_templates->generate(
+        m_generate, [inputs](const TemplateFetcher &fetch) { return flash_pendant::Generate(inputs, fetch); },
+        inputs.carousel ? slideCopied : moduleCopied);
 }
 
 }  // namespace kelvane

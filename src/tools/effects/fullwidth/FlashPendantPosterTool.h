@@ -6,11 +6,14 @@
 
 #include <array>
 
+class QPushButton;
 class QCheckBox;
 class QLineEdit;
 class QRadioButton;
 
 namespace kelvane {
+
+class TemplateRun;
 
 // A linked full-width poster with an animated pendant effect (snow, ingots, petals, fireworks…) over it.
 class FlashPendantPosterTool final : public ToolWindow {
@@ -28,7 +31,8 @@ private:
     QLineEdit *m_link;
     std::array<QRadioButton *, flash_pendant::Effects> m_effects{};
     QCheckBox *m_carousel;
-    TemplateFetcher m_fetch;
+    QPushButton *m_generate = nullptr;
+    TemplateRun *m_templates = nullptr;
 };
 
 }  // namespace kelvane

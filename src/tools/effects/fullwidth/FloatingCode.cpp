@@ -1,6 +1,7 @@
 #include "FloatingCode.h"
 
 #include "FullWidthCode.h"
+#include "core/Numbers.h"
 #include "core/RandomClassName.h"
 
 namespace kelvane::floating {
@@ -14,6 +15,9 @@ std::optional<FailedCheck> CheckInputs(const FloatingInputs &inputs)
     if (auto missing =
             ValidateRequired({{inputs.height, "请输入浮动高度", HeightBox}, {inputs.time, "请输入切换时间", TimeBox}}))
         return missing;
+    // The height is a CSS length and the time the widget's interval: "10px" or "3秒" there breaks the strip.
+    if (auto notNumber = RequireNumbers({{inputs.height, HeightBox}, {inputs.time, TimeBox}}))
+        return notNumber;
     for (int i = 0; i < Pictures; ++i) {
         if (inputs.pictures.value(i).isEmpty())
             return FailedCheck{{QStringLiteral("请输入图片地址%1").arg(i + 1)}, QString::fromUtf8(PictureBox[i])};
@@ -25,6 +29,15 @@ std::optional<FailedCheck> CheckInputs(const FloatingInputs &inputs)
     return std::nullopt;
 }
 
+QStringList TemplateMarks()
+{
+    QStringList marks{classStem, QStringLiteral("浮动宽度"), QStringLiteral("-505px"), QStringLiteral("浮动高度"),
+                      QStringLiteral("停留时间")};
+    for (int i = 1; i <= Pictures; ++i)
+        marks << QStringLiteral("浮动图片%1").arg(i) << QStringLiteral("浮动链接%1").arg(i);
+    return marks;
+}
+
 }  // namespace
 
 Generation Generate(const FloatingInputs &inputs, const TemplateFetcher &fetch, RandomSource &random)
@@ -32,7 +45,7 @@ Generation Generate(const FloatingInputs &inputs, const TemplateFetcher &fetch, 
     if (auto failed = CheckInputs(inputs))
         return *failed;
     TemplateField field;
-    if (auto unavailable = fullwidth::FetchInto(field, fetch, QString::fromLatin1(TemplateFile)))
+    if (auto unavailable = fullwidth::FetchInto(field, fetch, QString::fromLatin1(TemplateFile), TemplateMarks()))
         return *unavailable;
 
     // The widget finds its panels by class: two strips on one page must never share one. Replaced before any
@@ -50,7 +63,8 @@ Generation Generate(const FloatingInputs &inputs, const TemplateFetcher &fetch, 
         field.substitute(QStringLiteral("false"), QStringLiteral("true"));
     else
         field.substitute(QStringLiteral("true"), QStringLiteral("false"));
-    field.substitute(QStringLiteral("浮动高度"), inputs.height).substitute(QStringLiteral("停留时间"), inputs.time);
+    field.substitute(QStringLiteral("浮动高度"), HalfWidth(inputs.height))
+        .substitute(QStringLiteral("停留时间"), HalfWidth(inputs.time));
     for (int i = 0; i < Pictures; ++i) {
         const QString k = QString::number(i + 1);
         field.substitute(QStringLiteral("浮动图片") + k, inputs.pictures.value(i))

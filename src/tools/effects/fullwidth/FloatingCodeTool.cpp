@@ -2,10 +2,10 @@
 
 #include "core/RandomClassName.h"
 #include "core/Settings.h"
-#include "platform/RemoteTemplates.h"
 #include "toolkit/ClickableLabel.h"
 #include "toolkit/Conventions.h"
 #include "toolkit/Form.h"
+#include "toolkit/TemplateRun.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,7 +32,6 @@ FloatingCodeTool::FloatingCodeTool()
     , m_height(form::edit(HeightBox))
     , m_time(form::edit(TimeBox, QStringLiteral("1")))
     , m_autoFloat(form::check(AutoFloatBox, QStringLiteral("自动浮动")))
-    , m_fetch(RemoteTemplateFetcher())
 {
     ProgramRandom().seedFromClock();
     m_autoFloat->setChecked(true);
@@ -55,6 +54,8 @@ FloatingCodeTool::FloatingCodeTool()
     rows->setColumnStretch(3, 2);
     auto *sample = LinkLabel(QStringLiteral("点击查看效果"));
     auto *generate = form::button("点击生成自动浮动按钮", QStringLiteral("点击生成复制"));
+    m_generate = generate;
+    m_templates = new TemplateRun(this);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(
@@ -76,7 +77,10 @@ void FloatingCodeTool::generate()
         inputs.pictures.append(m_pictures[i]->text());
         inputs.links.append(m_links[i]->text());
     }
-    present(floating::Generate(inputs, m_fetch, ProgramRandom()), floatingCopied);
+    m_templates->generate(
+        m_generate,
+        [inputs](const TemplateFetcher &fetch) { return floating::Generate(inputs, fetch, ProgramRandom()); },
+        floatingCopied);
 }
 
 }  // namespace kelvane

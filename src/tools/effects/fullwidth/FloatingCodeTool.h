@@ -5,11 +5,14 @@
 
 #include <array>
 
+class QPushButton;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
 
 namespace kelvane {
+
+class TemplateRun;
 
 // A strip of five linked pictures that floats up and down beside a Taobao shop page.
 class FloatingCodeTool final : public ToolWindow {
@@ -27,7 +30,8 @@ private:
     QCheckBox *m_autoFloat;
     std::array<QLineEdit *, floating::Pictures> m_pictures{};
     std::array<QLineEdit *, floating::Pictures> m_links{};
-    TemplateFetcher m_fetch;
+    QPushButton *m_generate = nullptr;
+    TemplateRun *m_templates = nullptr;
 };
 
 }  // namespace kelvane

@@ -24,7 +24,8 @@ Generation Generate(const FullScreenInputs &inputs, const TemplateFetcher &fetch
             {QStringLiteral("内容为代码形式哦！"), QStringLiteral("内容出错！")}, QString::fromUtf8(ContentBox), true};
 
     TemplateField field;
-    if (auto unavailable = fullwidth::FetchInto(field, fetch, TemplateFile(size.edition, inputs.footer)))
+    if (auto unavailable = fullwidth::FetchInto(field, fetch, TemplateFile(size.edition, inputs.footer),
+                                                     fullwidth::SizePlaceholders() << QStringLiteral("全屏内容")))
         return *unavailable;
     field.substitute(QStringLiteral("宽度"), size.width)
         .substitute(QStringLiteral("高度"), size.height)

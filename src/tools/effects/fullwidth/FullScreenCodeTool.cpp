@@ -1,10 +1,10 @@
 #include "FullScreenCodeTool.h"
 
 #include "FullScreenCode.h"
-#include "platform/RemoteTemplates.h"
 #include "platform/Services.h"
 #include "toolkit/Conventions.h"
 #include "toolkit/Form.h"
+#include "toolkit/TemplateRun.h"
 #include "toolkit/Inputs.h"
 
 #include <QCheckBox>
@@ -27,12 +27,13 @@ FullScreenCodeTool::FullScreenCodeTool()
     : ToolWindow(QStringLiteral("天猫淘宝通用全屏代码"), {620, 381})
     , m_footer(form::check(full_screen::FooterBox, QStringLiteral("页尾全屏")))
     , m_content(form::codeBox(full_screen::ContentBox))
-    , m_fetch(RemoteTemplateFetcher())
 {
     AttachHintLabel(m_content, "代码内容放这里透明标签", QStringLiteral("请输入代码内容"));
     DoubleClickClears(m_content);
     m_content->setToolTip(QStringLiteral("双击清空！"));
     auto *generate = form::button("点击生成按钮1", QStringLiteral("点击生成并复制"));
+    m_generate = generate;
+    m_templates = new TemplateRun(this);
     auto *clear = form::button("清除代码按钮2", QStringLiteral("清空代码"));
 
     m_size.layout()->addWidget(m_footer, 0, 4);
@@ -89,7 +90,8 @@ void FullScreenCodeTool::footerClicked(bool ticked)
 void FullScreenCodeTool::generate()
 {
     const full_screen::FullScreenInputs inputs{m_size.size(), m_footer->isChecked(), m_content->toPlainText()};
-    present(full_screen::Generate(inputs, m_fetch), codeCopied);
+    m_templates->generate(
+        m_generate, [inputs](const TemplateFetcher &fetch) { return full_screen::Generate(inputs, fetch); }, codeCopied);
 }
 
 }  // namespace kelvane

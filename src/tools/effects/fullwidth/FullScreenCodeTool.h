@@ -3,10 +3,13 @@
 #include "FullWidthRows.h"
 #include "toolkit/ToolWindow.h"
 
+class QPushButton;
 class QCheckBox;
 class QPlainTextEdit;
 
 namespace kelvane {
+
+class TemplateRun;
 
 // The seller's own HTML spread across the whole browser width, by edition and footer position.
 class FullScreenCodeTool final : public ToolWindow {
@@ -23,7 +26,8 @@ private:
     fullwidth::FullWidthRows m_size;
     QCheckBox *m_footer;
     QPlainTextEdit *m_content;
-    TemplateFetcher m_fetch;
+    QPushButton *m_generate = nullptr;
+    TemplateRun *m_templates = nullptr;
 };
 
 }  // namespace kelvane

@@ -20,9 +20,16 @@ void SubstituteSpacingAndOffset(TemplateField &field, const FullWidthSize &size)
         .substitute(QStringLiteral("偏移值"), Offset(size));
 }
 
-std::optional<FailedCheck> FetchInto(TemplateField &field, const TemplateFetcher &fetch, const QString &file)
+QStringList SizePlaceholders()
 {
-    field.setText(fetch(QString::fromLatin1(TemplateFolder), file));
+    return {QStringLiteral("宽度"), QStringLiteral("高度"), QStringLiteral("上间距"), QStringLiteral("下间距"),
+            QStringLiteral("偏移值")};
+}
+
+std::optional<FailedCheck> FetchInto(TemplateField &field, const TemplateFetcher &fetch, const QString &file,
+                                     const QStringList &mustHold)
+{
+    field.setText(fetch({QString::fromLatin1(TemplateFolder), file, mustHold}));
     if (field.text().isEmpty())
         return TemplateUnavailable();
     return std::nullopt;

@@ -36,8 +36,12 @@ QString Offset(const FullWidthSize &size);
 // "上间距", "下间距", then "偏移值": the three replacements every full-width template ends its size with.
 void SubstituteSpacingAndOffset(TemplateField &field, const FullWidthSize &size);
 
-// The template fetched into the working field; a template that cannot be had stops the generation, so that
-// no empty code is copied as if it were finished.
-std::optional<FailedCheck> FetchInto(TemplateField &field, const TemplateFetcher &fetch, const QString &file);
+// The placeholders of the size that every full-width template holds.
+QStringList SizePlaceholders();
+
+// The template fetched into the working field; a template that cannot be had, or a body without every text of
+// mustHold, stops the generation, so that no broken code is copied as if it were finished.
+std::optional<FailedCheck> FetchInto(TemplateField &field, const TemplateFetcher &fetch, const QString &file,
+                                     const QStringList &mustHold);
 
 }  // namespace kelvane::fullwidth

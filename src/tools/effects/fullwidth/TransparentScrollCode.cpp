@@ -12,7 +12,11 @@ Generation Generate(const ScrollInputs &inputs, const TemplateFetcher &fetch)
                                          {inputs.link, "请输入点击链接地址", LinkBox}}))
         return *missing;
     TemplateField field;
-    if (auto unavailable = fullwidth::FetchInto(field, fetch, QString::fromLatin1(TemplateFile)))
+    if (auto unavailable = fullwidth::FetchInto(field, fetch, QString::fromLatin1(TemplateFile),
+                                                     fullwidth::SizePlaceholders()
+                                                         << QStringLiteral("滚动速度") << QStringLiteral("滚动背景图片")
+                                                         << QStringLiteral("透明图片地址")
+                                                         << QStringLiteral("点击链接地址")))
         return *unavailable;
     field.substitute(QStringLiteral("宽度"), size.width)
         .substitute(QStringLiteral("高度"), size.height)

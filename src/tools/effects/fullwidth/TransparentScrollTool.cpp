@@ -2,10 +2,10 @@
 
 #include "TransparentScrollCode.h"
 #include "core/Settings.h"
-#include "platform/RemoteTemplates.h"
 #include "toolkit/ClickableLabel.h"
 #include "toolkit/Conventions.h"
 #include "toolkit/Form.h"
+#include "toolkit/TemplateRun.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -32,7 +32,6 @@ TransparentScrollTool::TransparentScrollTool()
     , m_background(form::edit(BackgroundBox, ProgramSettings().text(setting::TransparentScrollSampleBackground)))
     , m_topPicture(form::edit(TopPictureBox, ProgramSettings().text(setting::TransparentScrollSampleTopPicture)))
     , m_link(form::edit(LinkBox, ProgramSettings().text(setting::TransparentScrollSampleLink)))
-    , m_fetch(RemoteTemplateFetcher())
 {
     m_newWindow->setChecked(true);
     for (QLineEdit *address : {m_background, m_topPicture, m_link}) {
@@ -41,6 +40,8 @@ TransparentScrollTool::TransparentScrollTool()
     }
     auto *sample = LinkLabel(QStringLiteral("点击查看示例"), "查看示例标签");
     auto *generate = form::button("点击生成全屏滚动按钮", QStringLiteral("点击生成复制"));
+    m_generate = generate;
+    m_templates = new TemplateRun(this);
     auto *clear = form::button("清空代码按钮", QStringLiteral("清空代码"));
 
     m_size.layout()->addWidget(form::label(QStringLiteral("滚动速度")), 0, 4);
@@ -73,7 +74,9 @@ void TransparentScrollTool::generate()
 {
     const ScrollInputs inputs{m_size.size(),        m_speed->text(),      m_newWindow->isChecked(),
                               m_background->text(), m_topPicture->text(), m_link->text()};
-    present(transparent_scroll::Generate(inputs, m_fetch), generated);
+    m_templates->generate(
+        m_generate, [inputs](const TemplateFetcher &fetch) { return transparent_scroll::Generate(inputs, fetch); },
+        generated);
 }
 
 }  // namespace kelvane

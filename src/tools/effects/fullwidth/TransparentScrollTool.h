@@ -3,10 +3,13 @@
 #include "FullWidthRows.h"
 #include "toolkit/ToolWindow.h"
 
+class QPushButton;
 class QCheckBox;
 class QLineEdit;
 
 namespace kelvane {
+
+class TemplateRun;
 
 // A full-width block whose background scrolls behind a transparent top picture with a link.
 class TransparentScrollTool final : public ToolWindow {
@@ -24,7 +27,8 @@ private:
     QLineEdit *m_background;
     QLineEdit *m_topPicture;
     QLineEdit *m_link;
-    TemplateFetcher m_fetch;
+    QPushButton *m_generate = nullptr;
+    TemplateRun *m_templates = nullptr;
 };
 
 }  // namespace kelvane

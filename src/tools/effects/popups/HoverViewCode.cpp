@@ -23,12 +23,20 @@ Generation Generate(const ViewInputs &inputs, const TemplateFetcher &fetch, Rand
         if (inputs.pictures.value(i).isEmpty())
             return FailedCheck{{QStringLiteral("请输入图片地址%1").arg(i + 1)}, box};
     }
+    const QString stem = QString::fromLatin1(ClassStem);
+    QStringList marks{stem,
+                      QStringLiteral("视图宽度"),
+                      QStringLiteral("视图高度"),
+                      QStringLiteral("总链接"),
+                      QStringLiteral("偏移值"),
+                      QStringLiteral("触点宽度")};
+    for (int i = 0; i < PictureCount; ++i)
+        marks << QStringLiteral("图片地址%1").arg(i + 1);
     TemplateField field;
-    field.setText(fetch(QString::fromLatin1(TemplateFolder), QString::fromLatin1(TemplateFile)));
-    // An empty answer is a failed fetch, not a finished view: nothing goes to the clipboard.
+    field.setText(fetch({QString::fromLatin1(TemplateFolder), QString::fromLatin1(TemplateFile), marks}));
+    // No template, or something else came: nothing goes to the clipboard.
     if (field.text().isEmpty())
         return TemplateUnavailable();
-    const QString stem = QString::fromLatin1(ClassStem);
     field.substitute(stem, RandomClassName(stem + QLatin1Char('_'), random))
         .substitute(QStringLiteral("视图宽度"), inputs.width)
         .substitute(QStringLiteral("视图高度"), inputs.height)

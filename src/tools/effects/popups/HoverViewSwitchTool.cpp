@@ -2,10 +2,10 @@
 
 #include "HoverViewCode.h"
 #include "core/Settings.h"
-#include "platform/RemoteTemplates.h"
 #include "toolkit/ClickableLabel.h"
 #include "toolkit/Conventions.h"
 #include "toolkit/Form.h"
+#include "toolkit/TemplateRun.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -30,7 +30,6 @@ HoverViewSwitchTool::HoverViewSwitchTool()
     , m_width(form::edit(WidthBox, QStringLiteral("990")))
     , m_height(form::edit(HeightBox))
     , m_link(form::edit(LinkBox, QStringLiteral("#")))
-    , m_fetch(RemoteTemplateFetcher())
 {
     // The hidden box carries the width the list chose, as the generation reads it.
     m_width->setVisible(false);
@@ -57,6 +56,8 @@ HoverViewSwitchTool::HoverViewSwitchTool()
 
     auto *sample = LinkLabel(QStringLiteral("点击查看效果"), "点击查看效果标签");
     auto *generate = form::button("点击生成鼠滑旋转视图按钮", QStringLiteral("点击生成复制"));
+    m_generate = generate;
+    m_templates = new TemplateRun(this);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(rows);
     layout->addStretch();
@@ -78,7 +79,9 @@ void HoverViewSwitchTool::generate()
     for (QLineEdit *picture : m_pictures)
         inputs.pictures.append(picture->text());
     ProgramRandom().seedFromClock();
-    present(Generate(inputs, m_fetch, ProgramRandom()), generated);
+    m_templates->generate(
+        m_generate, [inputs](const TemplateFetcher &fetch) { return Generate(inputs, fetch, ProgramRandom()); },
+        generated);
 }
 
 }  // namespace kelvane

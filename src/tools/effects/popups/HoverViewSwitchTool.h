@@ -5,10 +5,13 @@
 
 #include <QList>
 
+class QPushButton;
 class QComboBox;
 class QLineEdit;
 
 namespace kelvane {
+
+class TemplateRun;
 
 // Seven angle pictures of an item that turn as the pointer slides across the view (180 or 360 degrees).
 class HoverViewSwitchTool final : public ToolWindow {
@@ -25,7 +28,8 @@ private:
     QLineEdit *m_height;
     QLineEdit *m_link;
     QList<QLineEdit *> m_pictures;
-    TemplateFetcher m_fetch;
+    QPushButton *m_generate = nullptr;
+    TemplateRun *m_templates = nullptr;
 };
 
 }  // namespace kelvane

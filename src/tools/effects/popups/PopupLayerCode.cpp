@@ -45,6 +45,9 @@ Generation Fill(TemplateField field, const PopupInputs &inputs, const QString &c
                                          {inputs.triggerPicture, "请输入触点图片", TriggerPictureBox},
                                          {inputs.content, "请输入弹出内容", ContentBox}}))
         return *missing;
+    // The offsets go into the widget's configuration, where "[,]" or "[10px,0]" keeps the layer from opening.
+    if (auto notNumber = RequireNumbers({{inputs.offsetX, OffsetXBox}, {inputs.offsetY, OffsetYBox}}))
+        return *notNumber;
     field.substitute(QStringLiteral("图片宽度"), inputs.width)
         .substitute(QStringLiteral("图片高度"), inputs.height)
         .substitute(QStringLiteral("触发点图片"), inputs.triggerPicture);
@@ -54,8 +57,8 @@ Generation Fill(TemplateField field, const PopupInputs &inputs, const QString &c
                 .substitute(QStringLiteral("弹出对齐"), QString::fromLatin1(points.popup));
         }
     }
-    field.substitute(QStringLiteral("X轴"), inputs.offsetX)
-        .substitute(QStringLiteral("Y轴"), inputs.offsetY)
+    field.substitute(QStringLiteral("X轴"), HalfWidth(inputs.offsetX))
+        .substitute(QStringLiteral("Y轴"), HalfWidth(inputs.offsetY))
         .substitute(QStringLiteral("弹出层内容"), inputs.content)
         .substitute(QStringLiteral("弹出层CLASS"), className);
     return field.text();

@@ -2,6 +2,7 @@
 
 #include "core/MarketplaceNumbers.h"
 #include "core/TemplateField.h"
+#include "core/WebAddress.h"
 
 namespace kelvane::qr_popup {
 
@@ -16,9 +17,14 @@ Generation Generate(const QList<QrItem> &items, const TemplateFetcher &fetchTemp
         if (items.value(n - 1).link.isEmpty())
             return FailedCheck{{QStringLiteral("请输入宝贝地址%1").arg(n)}, LinkBox(n)};
     }
+    QStringList marks;
+    for (int n = 1; n <= ItemCount; ++n) {
+        for (const char *placeholder : {"宝贝ID", "宝贝图片", "弹出层class", "价格"})
+            marks << QString::fromUtf8(placeholder) + QString::number(n);
+    }
     TemplateField field;
-    field.setText(fetchTemplate(QString::fromLatin1(TemplateFolder), QString::fromLatin1(TemplateFile)));
-    // An empty answer is a failed fetch, not a finished module: nothing goes to the clipboard.
+    field.setText(fetchTemplate({QString::fromLatin1(TemplateFolder), QString::fromLatin1(TemplateFile), marks}));
+    // No template, or something else came: nothing goes to the clipboard.
     if (field.text().isEmpty())
         return TemplateUnavailable();
     for (int n = 1; n <= ItemCount; ++n) {
@@ -26,7 +32,9 @@ Generation Generate(const QList<QrItem> &items, const TemplateFetcher &fetchTemp
         const QString className = RandomClassName(QString::fromLatin1(ClassPrefix), random);
         if (progress)
             progress(n);
-        const QString itemId = ItemIdInPage(fetchPage, item.link.trimmed());
+        // A link pasted with the share text around it is read as the address it holds.
+        const QString address = FirstWebAddress(item.link);
+        const QString itemId = ItemIdOfLink(fetchPage, address.isEmpty() ? item.link.trimmed() : address);
         if (itemId.isEmpty())
             return FailedCheck{{QStringLiteral("获取宝贝ID失败，请检查宝贝地址%1！").arg(n), QStringLiteral("提示！"),
                                 MessageIcon::Exclamation},

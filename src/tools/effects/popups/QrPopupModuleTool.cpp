@@ -3,14 +3,15 @@
 #include "QrPopupModuleCode.h"
 #include "core/Settings.h"
 #include "platform/MarketplacePages.h"
-#include "platform/RemoteTemplates.h"
 #include "toolkit/ClickableLabel.h"
 #include "toolkit/Conventions.h"
 #include "toolkit/Form.h"
+#include "toolkit/TemplateRun.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 namespace kelvane {
@@ -31,7 +32,6 @@ using namespace qr_popup;
 
 QrPopupModuleTool::QrPopupModuleTool()
     : ToolWindow(caption, {947, 185})
-    , m_fetch(RemoteTemplateFetcher())
 {
     auto *columns = new QHBoxLayout;
     for (int n = 1; n <= ItemCount; ++n) {
@@ -49,6 +49,8 @@ QrPopupModuleTool::QrPopupModuleTool()
     }
     auto *preview = LinkLabel(QStringLiteral("查看预览效果"), "查看预览效果标签");
     auto *generate = form::button("鼠滑弹出二维码生成按钮", QStringLiteral("生成复制"));
+    m_generate = generate;
+    m_templates = new TemplateRun(this);
     auto *clear = form::button("清除按钮", QStringLiteral("清除重写"));
 
     auto *layout = new QVBoxLayout(this);
@@ -75,11 +77,19 @@ void QrPopupModuleTool::generate()
         items.append({m_pictures[i]->text(), m_links[i]->text(), m_prices[i]->text()});
     ProgramRandom().seedFromClock();
     // The item pages are fetched one after the other; the caption says which one the window waits for.
-    const Generation module = Generate(items, m_fetch, MarketplacePageFetcher(), ProgramRandom(), [this](int item) {
-        setWindowTitle(QStringLiteral("正在获取宝贝%1的ID…").arg(item));
+    const QPointer<QrPopupModuleTool> self(this);
+    auto work = [items, self](const TemplateFetcher &fetch) {
+        return Generate(items, fetch, MarketplacePageFetcher(), ProgramRandom(), [self](int item) {
+            TemplateRun::post([self, item] {
+                if (self)
+                    self->setWindowTitle(QStringLiteral("正在获取宝贝%1的ID…").arg(item));
+            });
+        });
+    };
+    m_templates->generate(m_generate, work, [this](const Generation &module, const QString &builtInNote) {
+        setWindowTitle(caption);
+        present(module, TemplateRun::WithNote(copied, builtInNote));
     });
-    setWindowTitle(caption);
-    present(module, copied);
 }
 
 }  // namespace kelvane

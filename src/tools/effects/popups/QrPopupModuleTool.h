@@ -5,9 +5,12 @@
 
 #include <QList>
 
+class QPushButton;
 class QLineEdit;
 
 namespace kelvane {
+
+class TemplateRun;
 
 // Three items of a 990-pixel Tmall module, each popping up its QR code under the pointer.
 class QrPopupModuleTool final : public ToolWindow {
@@ -22,7 +25,8 @@ private:
     QList<QLineEdit *> m_pictures;
     QList<QLineEdit *> m_links;
     QList<QLineEdit *> m_prices;
-    TemplateFetcher m_fetch;
+    QPushButton *m_generate = nullptr;
+    TemplateRun *m_templates = nullptr;
 };
 
 }  // namespace kelvane

@@ -124,7 +124,7 @@ void SearchBoxTool::updateButtonWidth()
 
 void SearchBoxTool::generate()
 {
-    const SearchInputs inputs{m_overallWidth->text(), m_overallHeight->text(), m_shopAddress->text(),
+    const SearchInputs inputs{m_overallWidth->text(), m_overallHeight->text(), LinkText(m_shopAddress),
                               m_picture->text(),      m_inputWidth->text(),    m_keyword->text(),
                               m_inputHeight->text(),  m_fontSize->text(),      m_indent->text(),
                               m_font->currentText(),  m_colour->text(),        m_buttonWidth->text()};

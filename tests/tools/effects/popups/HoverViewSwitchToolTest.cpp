@@ -35,7 +35,7 @@ QStringList view(const QString &height, const QString &link = QStringLiteral("ht
     QStringList steps{"--set", heightBox + "=" + height, "--set", linkBox + "=" + link};
     for (int n = 1; n <= 7; ++n)
         steps << "--set" << pictureBox(n) + "=" + picture(n);
-    return steps << "--click" << generateButton;
+    return steps << "--click" << generateButton << "--wait";
 }
 
 QString filled(const QString &width, const QString &height, const QString &link, const QString &offset,
@@ -94,13 +94,13 @@ private Q_SLOTS:
             << QStringList{widthBox + "=750"};
         QTest::newRow("950 and 790") << QStringList{"--set", widthList + "=950"} + view("300") +
                                             QStringList{"--set", widthList + "=790"} +
-                                            QStringList{"--click", generateButton}
+                                            QStringList{"--click", generateButton, "--wait"}
                                      << QStringList{filled("950", "300", link, "475", "135"),
                                                     filled("790", "300", link, "395", "112")}
                                      << QStringList{success, success} << generateButton << QStringList{};
-        QTest::newRow("the stripe word in the link becomes the stripe width")
+        QTest::newRow("placeholder words in the link stay as typed")
             << view("400", "https://shop.example.com/?w=触点宽度&h=视图高度")
-            << QStringList{filled("990", "400", "https://shop.example.com/?w=141&h=视图高度", "495", "141")}
+            << QStringList{filled("990", "400", "https://shop.example.com/?w=触点宽度&h=视图高度", "495", "141")}
             << QStringList{success} << generateButton << QStringList{};
         QTest::newRow("the link may be emptied")
             << view("400", "") << QStringList{filled("990", "400", "", "495", "141")} << QStringList{success}
@@ -110,15 +110,15 @@ private Q_SLOTS:
                                         << heightBox << QStringList{};
         for (int n = 1; n <= 7; ++n) {
             QStringList steps = view("400");
-            steps.insert(steps.size() - 2, "--set");
-            steps.insert(steps.size() - 2, pictureBox(n) + "=");
+            steps.insert(steps.size() - 3, "--set");
+            steps.insert(steps.size() - 3, pictureBox(n) + "=");
             QTest::newRow(qPrintable(QStringLiteral("picture %1 missing").arg(n)))
                 << steps << QStringList{} << QStringList{Shown(QStringLiteral("请输入图片地址%1").arg(n))}
                 << pictureBox(n) << QStringList{};
         }
         QStringList heightAndThird = view("");
-        heightAndThird.insert(heightAndThird.size() - 2, "--set");
-        heightAndThird.insert(heightAndThird.size() - 2, pictureBox(3) + "=");
+        heightAndThird.insert(heightAndThird.size() - 3, "--set");
+        heightAndThird.insert(heightAndThird.size() - 3, pictureBox(3) + "=");
         QTest::newRow("height and a picture missing: the height first")
             << heightAndThird << QStringList{} << QStringList{Shown("请输入视图高度")} << heightBox << QStringList{};
     }

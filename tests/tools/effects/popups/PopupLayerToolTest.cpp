@@ -113,10 +113,11 @@ private Q_SLOTS:
 
         Popup emptyOffsets;
         emptyOffsets.x = "";
-        QTest::newRow("offsets emptied are not required")
+        // An emptied offset would leave "'offset':[,]" in the widget's configuration: the layer would not open.
+        QTest::newRow("an emptied offset is no number")
             << steps(plain) + QStringList{"--set", xBox + "=", "--set", yBox + "=", "--click", generateButton}
-            << QStringList{code(plain), code(plain, "'cc','cc'", ",")} << QStringList{success, success}
-            << generateButton << QStringList{};
+            << QStringList{code(plain)}
+            << QStringList{success, Shown("请输入数字", "提示！", "exclamation")} << xBox << QStringList{};
 
         QTest::newRow("two generations: a new class each, the template untouched")
             << steps(plain) + QStringList{"--set", widthBox + "=300", "--click", generateButton}

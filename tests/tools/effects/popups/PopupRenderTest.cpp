@@ -158,7 +158,7 @@ private Q_SLOTS:
                   << QStringLiteral("角度图片地址编辑框%1=").arg(n) +
                          pictureFile(dir, QStringLiteral("angle%1").arg(n), 950, 300, colours[n - 1]);
         const CliResult run =
-            RunCli(QStringList{"HoverViewSwitchTool"} + steps + QStringList{"--click", "点击生成鼠滑旋转视图按钮"});
+            RunCli(QStringList{"HoverViewSwitchTool"} + steps + QStringList{"--click", "点击生成鼠滑旋转视图按钮", "--wait"});
         QCOMPARE(run.clipboardHistory().size(), 1);
 
         RenderedPage page(QSize(1100, 900));
@@ -201,7 +201,7 @@ private Q_SLOTS:
                   << "--set" << QStringLiteral("宝贝价格编辑框%1=%19.9").arg(n);
         }
         const CliResult run =
-            RunCli(QStringList{"QrPopupModuleTool"} + steps + QStringList{"--click", "鼠滑弹出二维码生成按钮"});
+            RunCli(QStringList{"QrPopupModuleTool"} + steps + QStringList{"--click", "鼠滑弹出二维码生成按钮", "--wait"});
         QCOMPARE(run.clipboardHistory().size(), 1);
         // The page never reaches the marketplace: the QR pictures are drawn locally, one colour for all.
         QString code = run.clipboard();

@@ -67,7 +67,7 @@ private:
             steps << "--set" << linkBox(n) + "=" + links.value(n - 1) << "--set"
                   << priceBox(n) + "=" + prices.value(n - 1);
         }
-        return steps << "--click" << generateButton;
+        return steps << "--click" << generateButton << "--wait";
     }
     QStringList goodLinks() const { return {item(1), item(2), item(3)}; }
 
@@ -105,7 +105,7 @@ private Q_SLOTS:
             << QStringList{"520000000001||CLASS1||520000000002||CLASS2||520000000003||CLASS3|"} << QStringList{success}
             << generateButton << QStringList{};
         QTest::newRow("two generations: new classes, a fresh template")
-            << module(goodLinks()) + QStringList{"--click", generateButton} << QStringList{filled, filled}
+            << module(goodLinks()) + QStringList{"--click", generateButton, "--wait"} << QStringList{filled, filled}
             << QStringList{success, success} << generateButton << QStringList{};
         QTest::newRow("blanks around a pasted link")
             << module({" " + item(1) + " ", item(2), item(3)}) << QStringList{filled} << QStringList{success}
@@ -180,7 +180,8 @@ private Q_SLOTS:
     void clearEmptiesTheNineBoxes()
     {
         QStringList steps = module(goodLinks());
-        steps.removeLast();
+        steps.removeLast();  // --wait
+        steps.removeLast();  // the generate button
         steps << clearButton;
         QStringList expected;
         for (int n = 1; n <= 3; ++n) {

@@ -159,8 +159,8 @@ private Q_SLOTS:
             << QStringList{};
 
         Bar keywordBar = taobaoBar;
-        keywordBar.keyword = "宋体#000000135";
-        QTest::newRow("font, colour, size and indent words in the keyword are replaced too")
+        keywordBar.keyword = "字体颜色大小缩进";
+        QTest::newRow("font, colour, size and indent words in the keyword stay as typed")
             << generated(fill(taobao, "300", "40", picture, "250.5", "字体颜色大小缩进"))
             << QStringList{code(keywordBar)} << QStringList{success} << generateButton << QStringList{};
 
