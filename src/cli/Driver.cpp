@@ -306,7 +306,9 @@ bool Driver::runStep(const DriverStep &step)
             window = nullptr;
             const auto windows = QApplication::topLevelWidgets();
             for (QWidget *candidate : windows) {
-                if (candidate->isVisible() && candidate->objectName() == step.control)
+                // By name, or by caption for a window that has none.
+                if (candidate->isVisible() &&
+                    (candidate->objectName() == step.control || candidate->windowTitle() == step.control))
                     window = candidate;
             }
             if (!window) {

@@ -21,6 +21,25 @@ template <typename Widget> Widget *named(Widget *widget, const char *name)
     return widget;
 }
 
+// A note line asks for the width of its whole line: where the row has room it stands on one line, and it wraps
+// only when the window is really too narrow (a wrapping label's own wish is a narrow block, so a stretch beside
+// it took the room and the line broke in mid-word).
+class NoteLine final : public QLabel {
+public:
+    explicit NoteLine(const QString &text)
+        : QLabel(text)
+    {
+        setWordWrap(true);
+    }
+
+    QSize sizeHint() const override
+    {
+        const QMargins margins = contentsMargins();
+        const int width = fontMetrics().size(0, text()).width() + 2 * margin() + margins.left() + margins.right() + 1;
+        return {width, heightForWidth(width)};
+    }
+};
+
 }  // namespace
 
 QLineEdit *edit(const char *name, const QString &text)
@@ -65,9 +84,7 @@ QGroupBox *notes(const QString &title, const QStringList &lines)
     auto *layout = new QVBoxLayout;
     layout->setSpacing(2);
     for (const QString &line : lines) {
-        auto *note = new QLabel(line);
-        note->setWordWrap(true);
-        layout->addWidget(note);
+        layout->addWidget(new NoteLine(line));
     }
     return group(title, layout);
 }

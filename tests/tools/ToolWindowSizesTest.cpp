@@ -5,6 +5,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -49,6 +51,35 @@ private Q_SLOTS:
                                                                            .arg(window->givenSize().width())
                                                                            .arg(window->givenSize().height())));
         }
+    }
+
+    // The first code a window makes brings its "预览效果" button: the window keeps its size, and its boxes keep
+    // their places (the button joins the row of the window's main button where there is one).
+    void theFirstGenerationMovesNothing()
+    {
+        QStringList moved;
+        for (const ToolEntry &entry : AllTools()) {
+            std::unique_ptr<ToolWindow> window = open(QString::fromLatin1(entry.name));
+            QVERIFY2(window, entry.name);
+            const QSize before = window->size();
+            QHash<QWidget *, QRect> places;
+            for (QWidget *box : window->findChildren<QWidget *>()) {
+                if ((qobject_cast<QLineEdit *>(box) || qobject_cast<QPlainTextEdit *>(box)) &&
+                    box->isVisibleTo(window.get()))
+                    places.insert(box, QRect(box->mapTo(window.get(), QPoint(0, 0)), box->size()));
+            }
+            window->showGenerated(QStringLiteral("<p>代码</p>"));
+            QCoreApplication::processEvents();
+            QVERIFY2(window->findChild<QWidget *>(QStringLiteral("预览效果按钮")), entry.name);
+            if (window->size() != before)
+                moved << QStringLiteral("%1 grew").arg(entry.name);
+            for (auto place = places.cbegin(); place != places.cend(); ++place) {
+                const QRect now(place.key()->mapTo(window.get(), QPoint(0, 0)), place.key()->size());
+                if (now != place.value())
+                    moved << QStringLiteral("%1: %2 moved").arg(entry.name, place.key()->objectName());
+            }
+        }
+        QVERIFY2(moved.isEmpty(), qPrintable(moved.join(QStringLiteral(", "))));
     }
 
     void sizesAfterClicks_data()

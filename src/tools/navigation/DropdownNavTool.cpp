@@ -1,5 +1,6 @@
 #include "DropdownNavTool.h"
 
+#include "DropdownNavChoice.h"
 #include "SuccessWindow.h"
 #include "core/RandomClassName.h"
 #include "platform/RemoteTemplates.h"
@@ -257,8 +258,13 @@ void DropdownNavTool::generate()
 {
     // The edition's width shows even when a check stops the run.
     m_signWidth->setText(dropdownnav::EditionWidth(ShopEditionFromText(m_edition->currentText())));
+    const dropdownnav::Inputs given = inputs();
+    if (const std::optional<FailedCheck> unchosen = dropdownnav::NoDropdownChosen(given)) {
+        showFailure(*unchosen);
+        return;
+    }
     ProgramRandom().seedFromClock();
-    const dropdownnav::Outcome outcome = dropdownnav::Generate(inputs(), RemoteTemplateFetcher(), ProgramRandom());
+    const dropdownnav::Outcome outcome = dropdownnav::Generate(given, RemoteTemplateFetcher(), ProgramRandom());
     if (outcome.failed) {
         showFailure(*outcome.failed);
         return;
@@ -274,9 +280,10 @@ void DropdownNavTool::generate()
 
 void DropdownNavTool::clearContents()
 {
-    ClearInput(m_signContent);
+    QList<QWidget *> contents{m_signContent};
     for (const CategoryBoxes &category : m_categories)
-        ClearInput(category.content);
+        contents.append(category.content);
+    ClearInputs(contents);
 }
 
 void DropdownNavTool::save()

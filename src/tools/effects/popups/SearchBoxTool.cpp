@@ -45,7 +45,7 @@ SearchBoxTool::SearchBoxTool()
     , m_overallHeight(form::edit(OverallHeightBox))
     , m_shopAddress(form::edit(ShopAddressBox))
     , m_picture(form::edit(PictureBox))
-    , m_preview(new FetchedPicturePreview({225, 36}, PreviewBox))
+    , m_preview(new FetchedPicturePreview(this, {225, 36}, PreviewBox))
     , m_inputWidth(form::edit(InputWidthBox))
     , m_keyword(form::edit(KeywordBox))
     , m_inputHeight(form::edit(InputHeightBox))
@@ -108,7 +108,6 @@ SearchBoxTool::SearchBoxTool()
         m_buttonHeight->setText(height);
     });
     connect(m_picture, &QLineEdit::textChanged, m_preview, &FetchedPicturePreview::setAddress);
-    connect(m_preview, &FetchedPicturePreview::activeChanged, this, &SearchBoxTool::setBusy);
     connect(generate, &QPushButton::clicked, this, &SearchBoxTool::generate);
     connect(reset, &QPushButton::clicked, this, &SearchBoxTool::reset);
     for (QLineEdit *box : findChildren<QLineEdit *>())
