@@ -1,5 +1,6 @@
 #include "Form.h"
 
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
@@ -9,6 +10,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <limits>
 
 namespace kelvane::form {
@@ -41,6 +44,43 @@ public:
 };
 
 }  // namespace
+
+int WholeTextWidth(const QLineEdit *box, const QString &text)
+{
+    // As the box paints itself: its frame's contents, less the text margins and two pixels each side, hold the
+    // text with its cursor and the font's overhangs.
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+    const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
+    const int frame = option.rect.width() - contents.width();
+    const QMargins margins = box->textMargins();
+    const QFontMetrics metrics = box->fontMetrics();
+    return metrics.horizontalAdvance(text) + 1 + std::max(0, -metrics.minLeftBearing()) +
+           std::max(0, -metrics.minRightBearing()) + 2 * 2 + margins.left() + margins.right() + frame;
+}
+
+void ShowValuesWhole(QWidget *window)
+{
+    for (QLineEdit *box : window->findChildren<QLineEdit *>()) {
+        if (box->text().isEmpty())
+            continue;
+        // A spin box or date box shows its value whole, whatever its length: its buttons and frame come on top
+        // of its own box.
+        if (auto *spin = qobject_cast<QAbstractSpinBox *>(box->parentWidget())) {
+            const int whole = WholeTextWidth(box, box->text());
+            if (box->width() < whole)
+                spin->setMinimumWidth(spin->width() - box->width() + whole);
+            continue;
+        }
+        if (box->text().size() > ShortValueLength) {
+            if (!box->hasFocus())
+                box->setCursorPosition(0);
+            continue;
+        }
+        box->setMinimumWidth(std::max(box->minimumWidth(), WholeTextWidth(box, box->text())));
+    }
+}
 
 QLineEdit *edit(const char *name, const QString &text)
 {

@@ -86,6 +86,7 @@ void ToolWindow::showEvent(QShowEvent *event)
     if (m_shownOnce)
         return;
     m_shownOnce = true;
+    form::ShowValuesWhole(this);
     connectEnterToMainButton();
     if (m_firstFocus)
         m_firstFocus->setFocus(Qt::OtherFocusReason);

@@ -57,8 +57,9 @@ FlashPendantPosterTool::FlashPendantPosterTool()
     layout->addLayout(addresses);
     layout->addLayout(effects);
     layout->addStretch();
-    auto *usage = form::group(QStringLiteral("使用说明"),
-                              form::row({form::label(QStringLiteral("轮播Flash请勾选右边[轮播专用]")), m_carousel}));
+    QHBoxLayout *usageRow = form::row({form::label(QStringLiteral("轮播Flash请勾选右边[轮播专用]")), m_carousel});
+    usageRow->setContentsMargins(6, 0, 6, 2);
+    auto *usage = form::group(QStringLiteral("使用说明"), usageRow);
     layout->addLayout(form::row({usage, form::Item::stretch(), generate, clear}));
 
     connect(generate, &QPushButton::clicked, this, &FlashPendantPosterTool::generate);
