@@ -41,6 +41,15 @@ QBoxLayout *rowHolding(QLayout *layout, QWidget *widget)
     return nullptr;
 }
 
+bool hasStretch(QBoxLayout *row)
+{
+    for (int i = 0; i < row->count(); ++i) {
+        if (row->itemAt(i)->spacerItem())
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 ToolWindow::ToolWindow(const QString &caption, QSize size, OnClose onClose)
@@ -189,8 +198,9 @@ void ToolWindow::offerPreview()
     button->setToolTip(QStringLiteral("在店铺页面样式中查看刚生成的代码（F5）"));
     connect(button, &QPushButton::clicked, this, &ToolWindow::previewCode);
     m_previewButton = button;
-    // Beside the main button when it stands in a row: the window keeps its size and its rows stay where they are.
-    if (QBoxLayout *row = m_mainButton ? rowHolding(layout(), m_mainButton) : nullptr) {
+    // Beside the main button when it stands in a row with room to spare (a stretch): the window keeps its size
+    // and its rows and boxes stay where they are.
+    if (QBoxLayout *row = m_mainButton ? rowHolding(layout(), m_mainButton) : nullptr; row && hasStretch(row)) {
         row->insertWidget(row->indexOf(m_mainButton), button);
     } else if (auto *box = qobject_cast<QBoxLayout *>(layout())) {
         box->addWidget(button, 0, Qt::AlignRight);
