@@ -93,6 +93,11 @@ QWidget *DropdownNavTool::buildBarGroup()
     pages->setObjectName(QStringLiteral("高级选择夹1"));
     for (int i = 0; i < CategoryCount; ++i)
         pages->addTab(buildCategoryPage(i + 1), categoryCaption(i));
+    // All ten tabs in sight at the window's width, none behind scroll arrows: slimmer tabs that share the row.
+    pages->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 4px; }"));
+    pages->tabBar()->setUsesScrollButtons(false);
+    pages->tabBar()->setExpanding(true);
+    pages->tabBar()->setElideMode(Qt::ElideNone);
 
     connect(fillBackground, &QPushButton::clicked, this, [this] {
         for (const CategoryBoxes &category : m_categories)
