@@ -189,7 +189,8 @@ bool Driver::namesControlIn(QWidget *window, const DriverStep &step) const
     case DriverStep::Kind::Watch:
         return FindControl({window}, step.control) != nullptr;
     case DriverStep::Kind::Grab:
-        return !step.control.isEmpty() && window->objectName() == step.control;
+        return !step.control.isEmpty() &&
+               (window->objectName() == step.control || window->windowTitle() == step.control);
     case DriverStep::Kind::Wait:
     case DriverStep::Kind::Pause:
         break;

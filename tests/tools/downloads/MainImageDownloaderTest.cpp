@@ -418,7 +418,8 @@ private Q_SLOTS:
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.control(runButton).value("enabled").toBool(), false);
         QCOMPARE(m_market.requestedAddresses().count("http://item.taobao.com/stalled.htm?id=1"), 1);
-        QCOMPARE(run.messageTexts(), QStringList{nothingFound});
+        // The page never came: the run says so when the transfer times out.
+        QCOMPARE(run.messageTexts(), QStringList{QStringLiteral("获取宝贝页面失败，请检查网络！")});
 
         // The button stays disabled while the run is under way: the second click cannot be made at all.
         const CliResult twice = RunCli(m_market.settingsArguments({"HttpTimeoutSeconds=2"}) +

@@ -6,6 +6,8 @@
 #include <QJsonArray>
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace kelvane::testing;
@@ -159,6 +161,26 @@ private Q_SLOTS:
         QCOMPARE(run.control("店招宽度编辑框")["text"].toString(), QString("950"));
         QCOMPARE(run.report["windows"].toArray(), QJsonArray());
         QCOMPARE(run.clipboardHistory(), QStringList());
+    }
+
+    // The driver reaches the success window by its name or its caption, as it reaches the tool itself.
+    void theSuccessWindowCanBePictured()
+    {
+        TemplateServerFixture server;
+        server.putTemplate("diy_danhangxiala.txt", navTemplate());
+        server.putTemplate("diy_danhangxiala_tanchu.txt", panelTemplate);
+        QTemporaryDir pictures;
+        const QString byName = pictures.filePath("by-name.png");
+        const QString byCaption = pictures.filePath("by-caption.png");
+        const CliResult run = server.run(tool, fiveAndTenOn() + Click(generate) +
+                                                   QStringList{"--grab-window", "SuccessWindow=" + byName,
+                                                               "--grab-window", "代码生成成功！=" + byCaption});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.errorOutput));
+        for (const QString &file : {byName, byCaption}) {
+            const QImage picture(file);
+            QVERIFY2(!picture.isNull(), qPrintable(file));
+            QCOMPARE(picture.size(), QSize(338, 97));
+        }
     }
 
     // Without one "开启" ticked there is no drop-down to copy: nothing is fetched, nothing copied, and the first
