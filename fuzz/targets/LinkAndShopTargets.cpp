@@ -51,7 +51,7 @@ void FuzzLinkParsers(const std::uint8_t *data, std::size_t size)
     const shop_item_links::LinkKind kind = shop_item_links::ClassifyLink(link, hosts);
     for (shop_item_links::LinkKind read :
          {kind, shop_item_links::LinkKind::TmallItem, shop_item_links::LinkKind::TaobaoShop}) {
-        const QString id = shop_item_links::IdInPage(page, read);
+        const QString id = shop_item_links::IdInPage([&page](const QString &) { return page; }, link, read);
         if (!allDigits(id))
             Fail("LinkParsers", QStringLiteral("the id \"%1\"").arg(id.left(100)));
     }

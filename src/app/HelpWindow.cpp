@@ -122,10 +122,13 @@ HelpWindow::HelpWindow()
          QStringLiteral("①本软件是自动生成天猫淘宝代码，操作简单，实用易用.\n\n"
                         "②个别杀毒软件可能会误拦截本软件，请把本软件加入信任列表后再使用。"),
          this, {16, 14, 384, 62});
+    // The ⑤ line leads into the contact line under it: the label ends where that line begins and grows upwards
+    // into its own leading blank lines, so that a font with taller lines (a Chinese locale's) cuts nothing.
     note("透明标签2",
          QStringLiteral("\n\n④本软件及其生成的代码模板版权归作者所有，仅供店铺装修使用，请勿用于其他用途。\n\n"
                         "⑤如果您对本软件有好的建议以及存在的问题"),
-         this, {16, 52, 384, 84});
+         this, {16, 14, 384, 125})
+        ->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
 
     // The chat picture lies over the blanks of this line.
     auto *contactLine = new GapLabel(

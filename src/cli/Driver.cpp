@@ -191,7 +191,8 @@ bool Driver::namesControlIn(QWidget *window, const DriverStep &step) const
     case DriverStep::Kind::Watch:
         return FindControl({window}, step.control) != nullptr;
     case DriverStep::Kind::Grab:
-        return !step.control.isEmpty() && window->objectName() == step.control;
+        return !step.control.isEmpty() &&
+               (window->objectName() == step.control || window->windowTitle() == step.control);
     case DriverStep::Kind::Wait:
     case DriverStep::Kind::Close:
     case DriverStep::Kind::Pause:
@@ -316,7 +317,9 @@ bool Driver::runStep(const DriverStep &step)
             window = nullptr;
             const auto windows = QApplication::topLevelWidgets();
             for (QWidget *candidate : windows) {
-                if (candidate->isVisible() && candidate->objectName() == step.control)
+                // By name, or by caption for a window that has none.
+                if (candidate->isVisible() &&
+                    (candidate->objectName() == step.control || candidate->windowTitle() == step.control))
                     window = candidate;
             }
             if (!window) {

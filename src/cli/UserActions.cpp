@@ -20,6 +20,7 @@
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
 
@@ -133,6 +134,25 @@ bool reachableByEye(const QWidget *widget)
     return true;
 }
 
+// A click on the tab whose title is value (its "&" mnemonic marks left out).
+bool chooseTab(QTabWidget *tabs, const QString &value, QString &error)
+{
+    for (int i = 0; i < tabs->count(); ++i) {
+        QString title = tabs->tabText(i);
+        title.remove(QLatin1Char('&'));
+        if (title != value)
+            continue;
+        if (!tabs->isTabEnabled(i) || !tabs->isTabVisible(i) || !tabs->tabBar()->isVisible()) {
+            error = QStringLiteral("%1: the tab %2 cannot be clicked").arg(tabs->objectName(), value);
+            return false;
+        }
+        tabs->tabBar()->setCurrentIndex(i);
+        return true;
+    }
+    error = QStringLiteral("%1 has no tab %2").arg(tabs->objectName(), value);
+    return false;
+}
+
 }  // namespace
 
 QObject *FindControl(const QList<QWidget *> &windows, const QString &name)
@@ -167,6 +187,8 @@ bool SetAsUser(QObject *control, const QString &value, QString &error)
         return chooseInCombo(combo, value, error);
     } else if (auto *view = qobject_cast<QAbstractItemView *>(control)) {
         return chooseRow(view, value, error);
+    } else if (auto *tabs = qobject_cast<QTabWidget *>(control)) {
+        return chooseTab(tabs, value, error);
     } else if (auto *button = qobject_cast<QAbstractButton *>(control); button && button->isCheckable()) {
         if (value != QLatin1String("1") && value != QLatin1String("0")) {
             error = QStringLiteral("%1 takes 1 or 0").arg(button->objectName());

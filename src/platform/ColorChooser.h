@@ -2,19 +2,15 @@
 
 #include <QColor>
 #include <QString>
-#include <memory>
 #include <optional>
 
 namespace kelvane {
 
-// The colour dialog behind the tools' colour pickers. Installed and replaced like the services of Services:
-// the Qt dialog unless the driver or a test installed another.
+// The colour dialog behind the tools' colour pickers, one of the services of Services: the Qt dialog unless the
+// driver or a test installed another.
 class ColorChooser {
 public:
     virtual ~ColorChooser() = default;
-
-    static ColorChooser &installed();
-    static void install(std::unique_ptr<ColorChooser> chooser);
 
     // The colour the user chose, starting from initial; nothing when the user cancelled.
     virtual std::optional<QColor> choose(const QColor &initial, const QString &title) = 0;

@@ -11,9 +11,24 @@ QString QtFolders::desktop() const { return QStandardPaths::writableLocation(QSt
 
 QString QtFolders::data() const
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    // The generic location (honouring XDG_DATA_HOME) plus our own folder, as for the settings:
+    // AppLocalDataLocation would add the organisation and the application name a second time.
+    const QString folder =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/kelvane");
     QDir().mkpath(folder);
+    TakeOverEarlierData(folder);
     return folder;
+}
+
+void TakeOverEarlierData(const QString &folder)
+{
+    // Earlier versions kept their data one level deeper (kelvane/kelvane). The saved inputs move up once, whole
+    // (a rename inside one folder); a folder that already has its own is left as it is.
+    const QDir dir(folder);
+    const QString saved = QStringLiteral("数据保存");
+    const QString earlier = QStringLiteral("kelvane/") + saved;
+    if (dir.exists(earlier) && !dir.exists(saved))
+        QDir(folder).rename(earlier, saved);
 }
 
 QString QtFolders::pick(const QString &title)

@@ -10,10 +10,14 @@ public:
     virtual ~Folders() = default;
     virtual QString desktop() const = 0;
     // The program's data folder (saved inputs, temporary pictures, the preview file); created on first use.
+    // The program's own: ~/.local/share/kelvane (under XDG_DATA_HOME where that is set).
     virtual QString data() const = 0;
     // The folder the user chose, blanks trimmed; empty when the user cancelled.
     virtual QString pick(const QString &title) = 0;
 };
+
+// Moves the saved inputs that earlier versions kept in folder/kelvane up into folder, unless folder has its own.
+void TakeOverEarlierData(const QString &folder);
 
 class QtFolders final : public Folders {
 public:

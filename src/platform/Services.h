@@ -2,6 +2,7 @@
 
 #include "Browser.h"
 #include "Clipboard.h"
+#include "ColorChooser.h"
 #include "Folders.h"
 #include "Http.h"
 #include "Messages.h"
@@ -21,6 +22,7 @@ public:
     static Folders &folders();
     static Http &http();
     static System &system();
+    static ColorChooser &colorChooser();
 
     static void install(std::unique_ptr<Messages> service);
     static void install(std::unique_ptr<Clipboard> service);
@@ -28,6 +30,7 @@ public:
     static void install(std::unique_ptr<Folders> service);
     static void install(std::unique_ptr<Http> service);
     static void install(std::unique_ptr<System> service);
+    static void install(std::unique_ptr<ColorChooser> service);
 };
 
 }  // namespace kelvane

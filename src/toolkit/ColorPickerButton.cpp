@@ -1,6 +1,6 @@
 #include "ColorPickerButton.h"
 
-#include "platform/ColorChooser.h"
+#include "platform/Services.h"
 
 #include <QLineEdit>
 #include <QPainter>
@@ -9,11 +9,11 @@
 namespace kelvane {
 namespace {
 
-// Only the six-digit form counts: it is what the pickers write and what the templates take.
+// "#RRGGBB", what the pickers write, and the short "#RGB" that CSS and sellers write too ("#000" is black).
 QColor colorOf(const QString &text)
 {
     const QString trimmed = text.trimmed();
-    if (trimmed.size() != 7 || !trimmed.startsWith(QLatin1Char('#')))
+    if ((trimmed.size() != 7 && trimmed.size() != 4) || !trimmed.startsWith(QLatin1Char('#')))
         return {};
     static const QString hexDigits = QStringLiteral("0123456789abcdefABCDEF");
     for (qsizetype i = 1; i < trimmed.size(); ++i) {
@@ -49,7 +49,7 @@ void ColorPickerButton::choose()
         return;
     const QColor held = colorOf(m_linked->text());
     const std::optional<QColor> chosen =
-        ColorChooser::installed().choose(held.isValid() ? held : QColor(Qt::white), text());
+        Services::colorChooser().choose(held.isValid() ? held : QColor(Qt::white), text());
     if (!chosen || !chosen->isValid())
         return;
     m_linked->setText(formatColor(*chosen));

@@ -1,5 +1,6 @@
 #include "Conventions.h"
 
+#include "Inputs.h"
 #include "platform/Services.h"
 
 #include <QAbstractButton>
@@ -70,9 +71,12 @@ public:
         box->installEventFilter(this);
         m_viewport->installEventFilter(this);
         label->installEventFilter(this);
+        // A box emptied while the seller is elsewhere (a clear button) shows its hint again at once.
         QObject::connect(box, &QPlainTextEdit::textChanged, label, [box, label] {
             if (!box->document()->isEmpty())
                 label->hide();
+            else if (!box->hasFocus())
+                label->show();
         });
     }
 
@@ -118,9 +122,10 @@ public:
     {
         if (event->type() != QEvent::MouseButtonDblClick)
             return false;
-        m_box->clear();
+        // Focused first: a box emptied under the seller's hand keeps its hint away.
         if (m_focusAfter)
             m_box->setFocus(Qt::MouseFocusReason);
+        ClearInput(m_box);
         if (m_afterClear)
             m_afterClear();
         return true;

@@ -18,11 +18,13 @@ namespace kelvane {
 void SelectOnClick(QWidget *box);
 
 // A transparent hint label over the top-left of an empty code box. A click on it hides it and, when the box
-// is empty, focuses the box; leaving the box empty shows it again. clickIntoBoxHides: a click into the box
-// hides it as well. Text arriving in the box hides it too, so it never covers code.
+// is empty, focuses the box; leaving the box empty, or the box being emptied while it has no focus (a clear
+// button), shows it again. clickIntoBoxHides: a click into the box hides it as well. Text arriving in the box
+// hides it too, so it never covers code.
 QLabel *AttachHintLabel(QPlainTextEdit *box, const char *name, const QString &text, bool clickIntoBoxHides = false);
 
-// A double-click into the code box empties it (and focuses it, unless focusAfter is false).
+// A double-click into the code box empties it (and focuses it, unless focusAfter is false); Ctrl+Z brings the
+// text back.
 // afterClear runs once the box is empty (a window may put its captions back then).
 void DoubleClickClears(QPlainTextEdit *box, bool focusAfter = true, std::function<void()> afterClear = {});
 

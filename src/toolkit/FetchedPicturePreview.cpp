@@ -1,56 +1,32 @@
 #include "FetchedPicturePreview.h"
 
-#include "platform/BackgroundCall.h"
-#include "platform/Services.h"
+#include "PictureFetch.h"
+
+#include <QPixmap>
 
 namespace kelvane {
 
-FetchedPicturePreview::FetchedPicturePreview(QSize box, const char *name, int pauseMilliseconds)
+FetchedPicturePreview::FetchedPicturePreview(ToolWindow *window, QSize box, const char *name, int quietMilliseconds)
     : PicturePreview(box, name)
+    , m_fetch(new PictureFetch(window, nullptr, {}, PictureForm::AsSent, quietMilliseconds))
 {
-    m_pause.setSingleShot(true);
-    m_pause.setInterval(pauseMilliseconds);
-    connect(&m_pause, &QTimer::timeout, this, &FetchedPicturePreview::fetchLatest);
+    // The fetch goes with the box.
+    m_fetch->setParent(this);
+    connect(m_fetch, &PictureFetch::loaded, this, [this](const QImage &image) {
+        clear();
+        showImage(image);
+    });
+    connect(m_fetch, &PictureFetch::failed, this, [this] { clear(); });
 }
 
 void FetchedPicturePreview::setAddress(const QString &address)
 {
-    m_latest = address.trimmed();
-    ++m_typed;
-    if (m_latest.isEmpty()) {
-        m_pause.stop();
+    if (address.trimmed().isEmpty()) {
+        m_fetch->stop();
         clear();
-    } else {
-        m_pause.start();
-    }
-    updateActive();
-}
-
-void FetchedPicturePreview::fetchLatest()
-{
-    const QString address = m_latest;
-    const quint64 typed = m_typed;
-    ++m_inFlight;
-    BackgroundCall::startBytes(
-        this, [address] { return Services::http().get(address); },
-        [this, typed](const QByteArray &bytes) {
-            --m_inFlight;
-            if (typed == m_typed) {
-                clear();
-                showBytes(bytes);
-            }
-            updateActive();
-        });
-    updateActive();
-}
-
-void FetchedPicturePreview::updateActive()
-{
-    const bool active = m_pause.isActive() || m_inFlight > 0;
-    if (active == m_active)
         return;
-    m_active = active;
-    Q_EMIT activeChanged(active);
+    }
+    m_fetch->request(address);
 }
 
 }  // namespace kelvane

@@ -1,5 +1,6 @@
 #include "Form.h"
 
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
@@ -9,6 +10,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <limits>
 
 namespace kelvane::form {
@@ -21,7 +24,63 @@ template <typename Widget> Widget *named(Widget *widget, const char *name)
     return widget;
 }
 
+// A note line asks for the width of its whole line: where the row has room it stands on one line, and it wraps
+// only when the window is really too narrow (a wrapping label's own wish is a narrow block, so a stretch beside
+// it took the room and the line broke in mid-word).
+class NoteLine final : public QLabel {
+public:
+    explicit NoteLine(const QString &text)
+        : QLabel(text)
+    {
+        setWordWrap(true);
+    }
+
+    QSize sizeHint() const override
+    {
+        const QMargins margins = contentsMargins();
+        const int width = fontMetrics().size(0, text()).width() + 2 * margin() + margins.left() + margins.right() + 1;
+        return {width, heightForWidth(width)};
+    }
+};
+
 }  // namespace
+
+int WholeTextWidth(const QLineEdit *box, const QString &text)
+{
+    // As the box paints itself: its frame's contents, less the text margins and two pixels each side, hold the
+    // text with its cursor and the font's overhangs.
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+    const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
+    const int frame = option.rect.width() - contents.width();
+    const QMargins margins = box->textMargins();
+    const QFontMetrics metrics = box->fontMetrics();
+    return metrics.horizontalAdvance(text) + 1 + std::max(0, -metrics.minLeftBearing()) +
+           std::max(0, -metrics.minRightBearing()) + 2 * 2 + margins.left() + margins.right() + frame;
+}
+
+void ShowValuesWhole(QWidget *window)
+{
+    for (QLineEdit *box : window->findChildren<QLineEdit *>()) {
+        if (box->text().isEmpty())
+            continue;
+        // A spin box or date box shows its value whole, whatever its length: its buttons and frame come on top
+        // of its own box.
+        if (auto *spin = qobject_cast<QAbstractSpinBox *>(box->parentWidget())) {
+            const int whole = WholeTextWidth(box, box->text());
+            if (box->width() < whole)
+                spin->setMinimumWidth(spin->width() - box->width() + whole);
+            continue;
+        }
+        if (box->text().size() > ShortValueLength) {
+            if (!box->hasFocus())
+                box->setCursorPosition(0);
+            continue;
+        }
+        box->setMinimumWidth(std::max(box->minimumWidth(), WholeTextWidth(box, box->text())));
+    }
+}
 
 QLineEdit *edit(const char *name, const QString &text)
 {
@@ -65,9 +124,7 @@ QGroupBox *notes(const QString &title, const QStringList &lines)
     auto *layout = new QVBoxLayout;
     layout->setSpacing(2);
     for (const QString &line : lines) {
-        auto *note = new QLabel(line);
-        note->setWordWrap(true);
-        layout->addWidget(note);
+        layout->addWidget(new NoteLine(line));
     }
     return group(title, layout);
 }

@@ -7,6 +7,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QWidget;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -26,6 +27,17 @@ QLabel *label(const QString &text, const char *name = nullptr);
 QComboBox *combo(const char *name, const QStringList &items);
 QCheckBox *check(const char *name, const QString &text);
 QRadioButton *radio(const char *name, const QString &text);
+
+// The width at which the one-line box shows text whole (frame, margins, cursor and the font's overhangs included).
+int WholeTextWidth(const QLineEdit *box, const QString &text);
+
+// Values up to this many characters (sizes, colours, dates and times) are shown whole by their boxes; longer ones
+// (addresses, folders, sample titles) show their beginning.
+inline constexpr int ShortValueLength = 12;
+
+// Every one-line box of the window as it opens: a short value whole (the box is made wide enough for it), a long
+// one from its beginning rather than its end.
+void ShowValuesWhole(QWidget *window);
 
 // A group box of note lines, such as "使用必读".
 QGroupBox *notes(const QString &title, const QStringList &lines);

@@ -2,8 +2,10 @@
 
 #include "HintText.h"
 #include "Inputs.h"
+#include "PairGrid.h"
 
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -75,6 +77,18 @@ QFormLayout *InputForm::formLayout() const
             layout->addRow(text(row.caption), box);
     }
     return layout;
+}
+
+void InputForm::place(QGridLayout *grid, int gridRow, int pair, int index) const
+{
+    const InputRow &row = m_table[std::size_t(index)];
+    form::placeCaptioned(grid, gridRow, pair, text(row.caption), m_boxes.at(index), text(row.unit));
+}
+
+void InputForm::placeWide(QGridLayout *grid, int gridRow, int index) const
+{
+    const InputRow &row = m_table[std::size_t(index)];
+    form::placeWide(grid, gridRow, form::label(text(row.caption)), m_boxes.at(index));
 }
 
 QStringList InputForm::values() const

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 class QFormLayout;
+class QGridLayout;
 class QLineEdit;
 class QPlainTextEdit;
 class QWidget;
@@ -33,6 +34,10 @@ public:
     QBoxLayout *captioned(int row) const;
     // Every row as caption and box (with its unit), in row order.
     QFormLayout *formLayout() const;
+    // A one-line row placed into a grid of form::pairGrid(): caption, box and unit in the columns of the left
+    // (pair 0) or right (pair 1) half of gridRow; placeWide lets the box take the rest of the row.
+    void place(QGridLayout *grid, int gridRow, int pair, int row) const;
+    void placeWide(QGridLayout *grid, int gridRow, int row) const;
 
     // The boxes' texts in row order, a hint that shows counting as empty: what the code function takes.
     QStringList values() const;

@@ -9,6 +9,8 @@
 #include <QPlainTextEdit>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 
 namespace kelvane {
@@ -49,14 +51,29 @@ void SetInputText(QWidget *input, const QString &text)
         combo->setEditText(text);
 }
 
+namespace {
+
+// Removes the whole text as one editing step, so that Ctrl+Z in the box brings it back (clear() and
+// setPlainText() would drop the box's undo history with the text).
+void removeWholeText(QTextDocument *document)
+{
+    if (document->isEmpty())
+        return;
+    QTextCursor cursor(document);
+    cursor.select(QTextCursor::Document);
+    cursor.removeSelectedText();
+}
+
+}  // namespace
+
 void ClearInput(QWidget *input)
 {
     if (auto *edit = qobject_cast<QLineEdit *>(input))
         edit->clear();
     else if (auto *box = qobject_cast<QPlainTextEdit *>(input))
-        box->clear();
+        removeWholeText(box->document());
     else if (auto *rich = qobject_cast<QTextEdit *>(input))
-        rich->clear();
+        removeWholeText(rich->document());
     else if (auto *combo = qobject_cast<QComboBox *>(input); combo && combo->isEditable())
         combo->clearEditText();
 }

@@ -19,7 +19,8 @@ void SetInputText(QWidget *input, const QString &text);
 // text without the blanks a paste often brings around it (a fetch of " https://…" fails).
 QString LinkText(const QWidget *input);
 
-// Empties an edit box, code box or editable combo box.
+// Empties an edit box, code box or editable combo box, as one step of its undo history (Ctrl+Z brings the text
+// back).
 void ClearInput(QWidget *input);
 
 // Opens every tab page (or stacked page) that holds the input, so that it can be seen and focused.

@@ -82,7 +82,8 @@ QByteArray JpegOnWhite(const QImage &image)
     return bytes;
 }
 
-PictureFetch::PictureFetch(ToolWindow *window, WindowPictureFolder *folder, QString fileName, PictureForm form)
+PictureFetch::PictureFetch(ToolWindow *window, WindowPictureFolder *folder, QString fileName, PictureForm form,
+                           int quietMilliseconds)
     : QObject(window)
     , m_window(window)
     , m_folder(folder)
@@ -90,7 +91,7 @@ PictureFetch::PictureFetch(ToolWindow *window, WindowPictureFolder *folder, QStr
     , m_form(form)
 {
     m_quiet.setSingleShot(true);
-    m_quiet.setInterval(QuietMilliseconds);
+    m_quiet.setInterval(quietMilliseconds);
     connect(&m_quiet, &QTimer::timeout, this, [this] {
         start(m_pending, true);
         stopWaiting();
@@ -122,12 +123,16 @@ void PictureFetch::stop()
 
 PictureFetch::~PictureFetch()
 {
-    // The window is going around us: its busy count no longer matters.
+    // The window is going around us: its busy count no longer matters. (A load under way ends with the window's
+    // close, and its answer finds no fetch to give it to.)
     m_waiting = false;
 }
 
 void PictureFetch::request(const QString &address)
 {
+    // The load of an address typed over is of no use any more; its answer must not show meanwhile.
+    if (m_run)
+        m_run->cancel();
     m_pending = address;
     if (!m_waiting && m_window) {
         m_waiting = true;

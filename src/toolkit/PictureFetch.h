@@ -49,8 +49,9 @@ private:
 };
 
 // The picture behind one address box, fetched on a thread of its own through Http (its timeout and body cap),
-// decoded by content and measured in pixels. A typed address loads once it has been quiet for a while, and a
-// newer address drops the load of an older one. The window is busy from the change until the picture's
+// decoded by content and measured in pixels: the toolkit's one picture fetcher (FetchedPicturePreview shows what
+// it fetches). A typed address loads once it has been quiet for a while, and a newer address drops the load of
+// an older one at once. The window is busy from the change until the picture's
 // handler (which writes the size boxes) has run.
 class PictureFetch final : public QObject {
     Q_OBJECT
@@ -58,8 +59,9 @@ class PictureFetch final : public QObject {
 public:
     static constexpr int QuietMilliseconds = 500;
 
+    // folder may be null: the picture is only shown, never kept.
     PictureFetch(ToolWindow *window, WindowPictureFolder *folder, QString fileName,
-                 PictureForm form = PictureForm::AsSent);
+                 PictureForm form = PictureForm::AsSent, int quietMilliseconds = QuietMilliseconds);
     ~PictureFetch() override;
 
     // Loads the address once typing has stopped.

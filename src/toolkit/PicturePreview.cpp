@@ -77,9 +77,18 @@ void PicturePreview::showBytes(const QByteArray &bytes)
             QPainter painter(&picture);
             svg.render(&painter);
         }
-    } else if (picture.loadFromData(bytes) && (picture.width() > room.width() || picture.height() > room.height())) {
-        picture = picture.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        setPixmap(picture);
+        return;
     }
+    showImage(QImage::fromData(bytes));
+}
+
+void PicturePreview::showImage(const QImage &image)
+{
+    const QSize room = m_box - QSize(2, 2);
+    QPixmap picture = QPixmap::fromImage(image);
+    if (!picture.isNull() && (picture.width() > room.width() || picture.height() > room.height()))
+        picture = picture.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     setPixmap(picture);
 }
 

@@ -16,6 +16,8 @@ public:
     void showAddress(const QString &address);
     // The picture the bytes hold, fitted into the box; nothing when they hold none.
     void showBytes(const QByteArray &bytes);
+    // The picture, fitted into the box.
+    void showImage(const QImage &image);
 
 private:
     QSize m_box;

@@ -10,12 +10,47 @@
 #include <QAction>
 #include <QBoxLayout>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QGridLayout>
 #include <QPushButton>
 #include <QShowEvent>
 #include <algorithm>
 
 namespace kelvane {
+namespace {
+
+// The horizontal box layout, at any depth under layout, that holds widget itself.
+QBoxLayout *rowHolding(QLayout *layout, QWidget *widget)
+{
+    if (!layout)
+        return nullptr;
+    if (auto *box = qobject_cast<QBoxLayout *>(layout);
+        box && box->indexOf(widget) >= 0 &&
+        (box->direction() == QBoxLayout::LeftToRight || box->direction() == QBoxLayout::RightToLeft))
+        return box;
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        if (QBoxLayout *found = rowHolding(item->layout(), widget))
+            return found;
+        if (item->widget() && item->widget()->layout() && item->widget() != widget) {
+            if (QBoxLayout *found = rowHolding(item->widget()->layout(), widget))
+                return found;
+        }
+    }
+    return nullptr;
+}
+
+bool hasStretch(QBoxLayout *row)
+{
+    for (int i = 0; i < row->count(); ++i) {
+        if (row->itemAt(i)->spacerItem())
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 ToolWindow::ToolWindow(const QString &caption, QSize size, OnClose onClose)
     : m_onClose(onClose)
@@ -32,6 +67,13 @@ ToolWindow::ToolWindow(const QString &caption, QSize size, OnClose onClose)
     addAction(preview);
     connect(preview, &QAction::triggered, this, &ToolWindow::previewCode);
     m_previewAction = preview;
+
+    // A list, menu or dialog open inside the window takes its Escape first.
+    auto *closeWindow = new QAction(QStringLiteral("关闭窗口"), this);
+    closeWindow->setObjectName(QStringLiteral("关闭窗口动作"));
+    closeWindow->setShortcut(Qt::Key_Escape);
+    addAction(closeWindow);
+    connect(closeWindow, &QAction::triggered, this, &QWidget::close);
 }
 
 void ToolWindow::withoutPreview()
@@ -63,9 +105,39 @@ void ToolWindow::setBusy(bool busy)
 void ToolWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (!m_shownOnce && m_firstFocus) {
-        m_shownOnce = true;
+    if (m_shownOnce)
+        return;
+    m_shownOnce = true;
+    form::ShowValuesWhole(this);
+    connectEnterToMainButton();
+    if (m_firstFocus)
         m_firstFocus->setFocus(Qt::OtherFocusReason);
+}
+
+void ToolWindow::setMainButton(QAbstractButton *button) { m_mainButton = button; }
+
+void ToolWindow::connectEnterToMainButton()
+{
+    if (!m_mainButton) {
+        QList<QAbstractButton *> generating;
+        for (QAbstractButton *button : findChildren<QAbstractButton *>()) {
+            if (qobject_cast<QPushButton *>(button) && button->text().contains(QStringLiteral("生成")))
+                generating.append(button);
+        }
+        if (generating.size() == 1)
+            m_mainButton = generating.first();
+    }
+    if (!m_mainButton)
+        return;
+    for (QLineEdit *box : findChildren<QLineEdit *>()) {
+        // An editable list box keeps Enter for choosing what was typed.
+        if (qobject_cast<QComboBox *>(box->parentWidget()))
+            continue;
+        connect(box, &QLineEdit::returnPressed, this, [this] {
+            // A busy or hidden button cannot be clicked by hand either.
+            if (m_mainButton && m_mainButton->isEnabled() && m_mainButton->isVisibleTo(this))
+                m_mainButton->click();
+        });
     }
 }
 
@@ -139,7 +211,11 @@ void ToolWindow::offerPreview()
     button->setToolTip(QStringLiteral("在店铺页面样式中查看刚生成的代码（F5）"));
     connect(button, &QPushButton::clicked, this, &ToolWindow::previewCode);
     m_previewButton = button;
-    if (auto *box = qobject_cast<QBoxLayout *>(layout())) {
+    // Beside the main button when it stands in a row with room to spare (a stretch): the window keeps its size
+    // and its rows and boxes stay where they are.
+    if (QBoxLayout *row = m_mainButton ? rowHolding(layout(), m_mainButton) : nullptr; row && hasStretch(row)) {
+        row->insertWidget(row->indexOf(m_mainButton), button);
+    } else if (auto *box = qobject_cast<QBoxLayout *>(layout())) {
         box->addWidget(button, 0, Qt::AlignRight);
     } else if (auto *grid = qobject_cast<QGridLayout *>(layout())) {
         grid->addWidget(button, grid->rowCount(), 0, 1, std::max(1, grid->columnCount()), Qt::AlignRight);

@@ -4,6 +4,7 @@
 #include "core/Message.h"
 
 #include <QPointer>
+#include <QAbstractButton>
 #include <QWidget>
 
 class QAction;
@@ -11,7 +12,8 @@ class QAction;
 namespace kelvane {
 
 // The frame every tool window shares: caption and initial size, the skin at creation, the first focus when
-// first shown, and on destruction ShowMainWindow() for the tools that return to the main window.
+// first shown, Escape to close and Enter to generate, and on destruction ShowMainWindow() for the tools that
+// return to the main window.
 class LivePreviewWindow;
 
 class ToolWindow : public QWidget {
@@ -41,6 +43,16 @@ public:
     // clipboard with the success message. True when the code reached the clipboard.
     bool present(const Generation &generation, const Message &success);
 
+    // The button that Enter in any one-line box of the window clicks. A generator's button whose caption speaks
+    // of generating ("点击生成并复制", "生成并复制") is found by itself when the window has exactly one; a window
+    // sets another, or chooses one among several, here.
+    void setMainButton(QAbstractButton *button);
+    QAbstractButton *mainButton() const { return m_mainButton; }
+
+    // Code the window made and hands out in its own way (several pieces, a window of copy buttons): it becomes
+    // what "预览效果" shows, as present() does for code that goes straight to the clipboard.
+    void showGenerated(const QString &code);
+
 Q_SIGNALS:
     void busyChanged(bool busy);
     // The window accepted a close and is about to go; background runs stop here, before it is destroyed.
@@ -52,15 +64,13 @@ protected:
     void withoutPreview();
 
     void showFailure(const FailedCheck &failed);
-    // Code the window made and hands out in its own way (several pieces, a window of copy buttons): it becomes
-    // what "预览效果" shows, as present() does for code that goes straight to the clipboard.
-    void showGenerated(const QString &code);
 
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
     void offerPreview();
+    void connectEnterToMainButton();
 
     OnClose m_onClose;
     QSize m_givenSize;
@@ -71,6 +81,7 @@ private:
     QPointer<LivePreviewWindow> m_preview;
     QWidget *m_previewButton = nullptr;
     QAction *m_previewAction = nullptr;
+    QPointer<QAbstractButton> m_mainButton;
 };
 
 }  // namespace kelvane

@@ -24,7 +24,6 @@ const QString itemLink = QStringLiteral("http://item.taobao.com/item.htm?id=5208
 const QString linkBox = QStringLiteral("主图宝贝地址编辑框");
 const QString folderBox = QStringLiteral("保存路径编辑框");
 const QString runButton = QStringLiteral("一键下载主图按钮");
-const QString nothingFound = QStringLiteral("没有找到可下载的图片，请检查宝贝地址！");
 
 QStringList set(const QString &name, const QString &value) { return {"--set", name + "=" + value}; }
 
@@ -180,7 +179,8 @@ private Q_SLOTS:
                    QStringList{"MainImageDownloader", "--set", linkBox + "=" + itemLink, "--set",
                                folderBox + "=" + folder.path(), "--click", runButton, "--wait", "--dump", runButton});
         QCOMPARE(run.exitCode, 0);
-        QCOMPARE(run.messageTexts(), QStringList{nothingFound});
+        // A page that could not be had is said to be so, never reported as a finished download of nothing.
+        QCOMPARE(run.messageTexts(), QStringList{QStringLiteral("获取宝贝页面失败，请检查网络！")});
         QVERIFY(FilesUnder(folder.path()).isEmpty());
         QVERIFY(run.clipboardHistory().isEmpty());
         QCOMPARE(run.control(runButton).value("enabled").toBool(), true);

@@ -1,6 +1,7 @@
 #include "support/TestMain.h"
 #include "toolkit/ColorPickerButton.h"
 
+#include "platform/Services.h"
 #include "platform/doubles/RecordingServices.h"
 
 #include <QLineEdit>
@@ -18,7 +19,7 @@ private Q_SLOTS:
     {
         auto chooser = std::make_unique<FixedColorChooser>();
         m_chooser = chooser.get();
-        ColorChooser::install(std::move(chooser));
+        Services::install(std::move(chooser));
     }
 
     void heldColourComesFromTheLinkedEdit_data()
@@ -31,8 +32,16 @@ private Q_SLOTS:
                                        << "#FF8800";
         QTest::newRow("empty") << ""
                                << "";
-        QTest::newRow("three digits are not taken") << "#F80"
-                                                    << "";
+        QTest::newRow("three digits") << "#F80"
+                                      << "#FF8800";
+        QTest::newRow("three digits, black") << "#000"
+                                             << "#000000";
+        QTest::newRow("three digits, lower case") << "#abc"
+                                                  << "#AABBCC";
+        QTest::newRow("four digits are not taken") << "#F800"
+                                                   << "";
+        QTest::newRow("five digits are not taken") << "#F8000"
+                                                   << "";
         QTest::newRow("a colour name is not taken") << "red"
                                                     << "";
         QTest::newRow("not hexadecimal") << "#GG0000"
@@ -58,6 +67,20 @@ private Q_SLOTS:
         QCOMPARE(edit.text(), QString("#12ABEF"));
         QCOMPARE(m_chooser->initialColors(), QList<QColor>{QColor(0, 255, 0)});
         QCOMPARE(m_chooser->titles(), QStringList{"选择颜色"});
+    }
+
+    // A short colour shows as its swatch and the dialog opens on it.
+    void aThreeDigitColourOpensTheDialogOnIt()
+    {
+        QLineEdit edit("#abc");
+        ColorPickerButton picker("颜色按钮", "选择颜色", &edit);
+        const QImage swatch = picker.icon().pixmap(picker.iconSize()).toImage();
+        const QPoint middle(swatch.width() / 2, swatch.height() / 4);
+        QCOMPARE(swatch.pixelColor(middle), QColor(0xaa, 0xbb, 0xcc));
+        m_chooser->setAnswer(std::nullopt);
+        picker.click();
+        QCOMPARE(m_chooser->initialColors(), QList<QColor>{QColor(0xaa, 0xbb, 0xcc)});
+        QCOMPARE(edit.text(), QString("#abc"));
     }
 
     void cancellingKeepsTheEditAndAnEmptyEditStartsFromWhite()

@@ -1,5 +1,6 @@
 #include "support/TestMain.h"
 #include "toolkit/FetchedPicturePreview.h"
+#include "toolkit/ToolWindow.h"
 
 #include "support/LoopbackServer.h"
 
@@ -8,6 +9,7 @@
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
+#include <memory>
 
 using namespace kelvane;
 using kelvane::testing::LoopbackServer;
@@ -34,6 +36,8 @@ class FetchedPicturePreviewTest final : public QObject {
 
 private:
     LoopbackServer m_server;
+    // The window the preview stands in: busy while an address waits or loads.
+    std::unique_ptr<ToolWindow> m_window;
 
     qsizetype requestsFor(const QByteArray &target) const
     {
@@ -53,23 +57,34 @@ private Q_SLOTS:
         m_server.setRoute("/slow.png", {200, {}, {}, true});
     }
 
+    void init()
+    {
+        m_window = std::make_unique<ToolWindow>(QStringLiteral("窗口"), QSize(300, 100));
+        m_window->setAttribute(Qt::WA_DeleteOnClose, false);
+    }
+    void cleanup()
+    {
+        m_window->close();
+        m_window.reset();
+    }
+
     void showsThePictureOnceTypingPauses()
     {
-        FetchedPicturePreview preview({200, 40}, "预览框", 100);
-        QSignalSpy active(&preview, &FetchedPicturePreview::activeChanged);
+        FetchedPicturePreview preview(m_window.get(), {200, 40}, "预览框", 100);
+        QSignalSpy busy(m_window.get(), &ToolWindow::busyChanged);
         preview.setAddress(m_server.url("/wide.png"));
-        QCOMPARE(active.count(), 1);
-        QVERIFY(active.at(0).at(0).toBool());
+        QCOMPARE(busy.count(), 1);
+        QVERIFY(busy.at(0).at(0).toBool());
         QTRY_COMPARE(shownSize(preview), QSize(120, 20));
-        QTRY_COMPARE(active.count(), 2);
-        QVERIFY(!active.at(1).at(0).toBool());
+        QTRY_COMPARE(busy.count(), 2);
+        QVERIFY(!busy.at(1).at(0).toBool());
         QCOMPARE(preview.objectName(), QString("预览框"));
     }
 
     // Each keystroke gives a new address; only the one standing when typing pauses is fetched.
     void onlyTheLatestAddressIsFetched()
     {
-        FetchedPicturePreview preview({200, 40}, "预览框", 300);
+        FetchedPicturePreview preview(m_window.get(), {200, 40}, "预览框", 300);
         QElapsedTimer typing;
         typing.start();
         preview.setAddress(m_server.url("/typed-over.png"));
@@ -94,30 +109,30 @@ private Q_SLOTS:
     void noPictureClearsIt()
     {
         QFETCH(QString, next);
-        FetchedPicturePreview preview({200, 40}, "预览框", 50);
-        QSignalSpy active(&preview, &FetchedPicturePreview::activeChanged);
+        FetchedPicturePreview preview(m_window.get(), {200, 40}, "预览框", 50);
         preview.setAddress(m_server.url("/square.png"));
         QTRY_COMPARE(shownSize(preview), QSize(20, 20));
-        QTRY_VERIFY(!active.isEmpty() && !active.last().at(0).toBool());
+        QTRY_VERIFY(!m_window->isBusy());
         preview.setAddress(next);
         QTRY_VERIFY(preview.pixmap().isNull());
-        QTRY_VERIFY(!active.last().at(0).toBool());
+        QTRY_VERIFY(!m_window->isBusy());
     }
 
     // A late answer for an address typed over never replaces the picture of the latest one.
     void aStaleAnswerIsDropped()
     {
-        FetchedPicturePreview preview({200, 40}, "预览框", 10);
+        FetchedPicturePreview preview(m_window.get(), {200, 40}, "预览框", 10);
         preview.setAddress(m_server.url("/slow.png"));
         QTRY_COMPARE(requestsFor("/slow.png"), qsizetype(1));
         preview.setAddress(m_server.url("/wide.png"));
         QTRY_COMPARE(shownSize(preview), QSize(120, 20));
+        QTRY_VERIFY(!m_window->isBusy());
     }
 
     // A preview closed while its fetch hangs goes at once, taking the fetch with it.
     void destroyedWhileFetching()
     {
-        auto *preview = new FetchedPicturePreview({200, 40}, "预览框", 10);
+        auto *preview = new FetchedPicturePreview(m_window.get(), {200, 40}, "预览框", 10);
         const qsizetype before = requestsFor("/slow.png");
         preview->setAddress(m_server.url("/slow.png"));
         QTRY_COMPARE(requestsFor("/slow.png"), before + 1);

@@ -14,6 +14,7 @@
 #include <QJsonArray>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -136,6 +137,37 @@ private Q_SLOTS:
         QCOMPARE(clicks.size(), 1);
     }
 
+    // A tab widget is set by a tab's title, as a click on that tab: the page opens and the tab bar says so.
+    void settingATabWidgetClicksTheTabWithThatTitle_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("second tab") << "展开按钮设置" << 1 << "";
+        QTest::newRow("a mnemonic mark is no part of the title") << "高级" << 2 << "";
+        QTest::newRow("unknown title") << "设置" << 0 << "按钮设置页 has no tab 设置";
+        QTest::newRow("a disabled tab cannot be clicked")
+            << "停用" << 0 << "按钮设置页: the tab 停用 cannot be clicked";
+    }
+    void settingATabWidgetClicksTheTabWithThatTitle()
+    {
+        QFETCH(QString, value);
+        QFETCH(int, index);
+        QFETCH(QString, error);
+        QTabWidget tabs;
+        tabs.setObjectName("按钮设置页");
+        for (const QString &title : {"关闭按钮设置", "展开按钮设置", "&高级", "停用"})
+            tabs.addTab(new QWidget, title);
+        tabs.setTabEnabled(3, false);
+        tabs.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tabs));
+        QString said;
+        QCOMPARE(SetAsUser(&tabs, value, said), error.isEmpty());
+        QCOMPARE(said, error);
+        QCOMPARE(tabs.currentIndex(), index);
+        QCOMPARE(tabs.tabBar()->currentIndex(), index);
+    }
+
     // A colour picker is set as a user would: a click on it, the colour chosen in the dialog.
     void colourPickersTakeRrggbb_data()
     {
@@ -160,7 +192,7 @@ private Q_SLOTS:
         QFETCH(QString, written);
         auto installed = std::make_unique<FixedColorChooser>();
         FixedColorChooser &chooser = *installed;
-        ColorChooser::install(std::move(installed));
+        Services::install(std::move(installed));
         QWidget window;
         auto *edit = new QLineEdit("#FFFFFF");
         auto *picker = new ColorPickerButton("背景颜色按钮", "选择颜色", edit);

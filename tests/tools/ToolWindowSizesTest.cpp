@@ -5,7 +5,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QSet>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QAction>
 #include <QTest>
 #include <memory>
 
@@ -49,6 +53,54 @@ private Q_SLOTS:
                                                                            .arg(window->givenSize().width())
                                                                            .arg(window->givenSize().height())));
         }
+    }
+
+    // The first code a window makes brings its "预览效果" button: the window keeps its size, and its boxes keep
+    // their places (the button joins the row of the window's main button where that row has room to spare).
+    void theFirstGenerationMovesNothing_data()
+    {
+        QTest::addColumn<QString>("tool");
+        for (const ToolEntry &entry : AllTools())
+            QTest::newRow(entry.name) << QString::fromLatin1(entry.name);
+    }
+    void theFirstGenerationMovesNothing()
+    {
+        QFETCH(QString, tool);
+        // Still moving: windows whose main button has no row with room beside it (a narrow row, a button column,
+        // no generating button), where the button still takes a row of its own.
+        static const QSet<QString> stillMoving{
+            "FixedBackgroundTool", "ScrollbarCodeTool", "ShareCodeTool", "AddToCartTool", "MessageBoardTool",
+            "BrandFollowTool", "GeneralCarouselTool", "CustomCarouselTool", "SidebarCarouselTool",
+            "HomeVideoPosterTool", "SliceGapRemover", "HotspotBorderRemover", "ModuleGapRemover",
+            "DescriptionGapRemover", "SliceLinkTool", "SliceImageSwapTool", "MapHotspotRepairTool",
+            "ImageUrlRepairTool", "SystemNavCssTool", "ClosableLayerTool", "DetailSliceUploadTool",
+            "ImageMoveConverter", "SearchBoxTool"};
+        std::unique_ptr<ToolWindow> window = open(tool);
+        QVERIFY(window);
+        // Windows that make no shop code offer no preview, and the code preview has its own button.
+        if (!window->findChild<QAction *>(QStringLiteral("预览效果动作")) || tool == QLatin1String("CodePreviewWindow"))
+            QSKIP("no preview button comes with this window's results");
+        const QSize before = window->size();
+        QHash<QWidget *, QRect> places;
+        for (QWidget *box : window->findChildren<QWidget *>()) {
+            if ((qobject_cast<QLineEdit *>(box) || qobject_cast<QPlainTextEdit *>(box)) &&
+                box->isVisibleTo(window.get()))
+                places.insert(box, QRect(box->mapTo(window.get(), QPoint(0, 0)), box->size()));
+        }
+        window->showGenerated(QStringLiteral("<p>代码</p>"));
+        QCoreApplication::processEvents();
+        QVERIFY(window->findChild<QWidget *>(QStringLiteral("预览效果按钮")));
+        QStringList moved;
+        if (window->size() != before)
+            moved << QStringLiteral("the window grew");
+        for (auto place = places.cbegin(); place != places.cend(); ++place) {
+            const QRect now(place.key()->mapTo(window.get(), QPoint(0, 0)), place.key()->size());
+            if (now != place.value())
+                moved << place.key()->objectName();
+        }
+        if (stillMoving.contains(tool))
+            QEXPECT_FAIL("", "the preview button still takes a row of its own", Continue);
+        QVERIFY2(moved.isEmpty(), qPrintable(moved.join(QStringLiteral(", "))));
     }
 
     void sizesAfterClicks_data()

@@ -62,7 +62,7 @@ RecordingDesktop InstallRecordingDesktop(const QString &dataDir)
     Services::install(std::move(clipboard));
     Services::install(std::move(browser));
     Services::install(std::move(folders));
-    ColorChooser::install(std::move(colors));
+    Services::install(std::move(colors));
     return desktop;
 }
 

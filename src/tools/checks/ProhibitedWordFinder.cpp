@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QtMath>
 
 namespace kelvane {
 namespace {
@@ -35,7 +36,9 @@ ProhibitedWordFinder::ProhibitedWordFinder()
     m_hitList = form::codeBox("编辑框_输出词");
     m_hitList->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_hitList->setReadOnly(true);
-    m_hitList->setMaximumHeight(m_hitList->fontMetrics().lineSpacing() * 3);
+    // Three whole lines: the document's margins and the frame come on top of the lines themselves.
+    m_hitList->setFixedHeight(m_hitList->fontMetrics().lineSpacing() * 3 +
+                            qCeil(m_hitList->document()->documentMargin() * 2) + m_hitList->frameWidth() * 2);
     m_result = form::label(prompt, "透明标签2");
     m_result->setTextFormat(Qt::PlainText);
     auto *search = form::button("按钮1", QStringLiteral("点击查找"));
@@ -45,6 +48,7 @@ ProhibitedWordFinder::ProhibitedWordFinder()
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_result);
     layout->addWidget(m_text, 1);
+    layout->addWidget(form::label(QStringLiteral("检测到的违禁词"), "违禁词列表标签"));
     layout->addWidget(m_hitList);
     layout->addLayout(form::row({notes, search}));
 

@@ -103,10 +103,12 @@ ImageMoveConverter::ImageMoveConverter()
     layout->addWidget(form::label(QStringLiteral("输入要搬家转换的内容↓（HTML代码）"), "滚动内容1"));
     layout->addWidget(m_code, 1);
     layout->addWidget(m_converted);
+    // The note on a line of its own beside the tutorial link; beside the buttons it had to break in mid-word.
     layout->addLayout(
         form::row({usage({QStringLiteral("一个店宝贝搬家到另一个店铺均可使用此功能！")}),
                    helpLink("一键换图超级链接框1", QStringLiteral("查看使用教程"), setting::ImageMoveTutorialUrl),
-                   form::Item::stretch(), m_convert, clear}));
+                   form::Item::stretch()}));
+    layout->addLayout(form::row({form::Item::stretch(), m_convert, clear}));
 
     setFirstFocus(m_code);
     m_run = new BackgroundRun(this, m_convert);

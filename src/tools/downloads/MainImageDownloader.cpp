@@ -51,7 +51,15 @@ void runDownload(RunContext &context, const RunControls &controls, const Marketp
     downloads::DownloadRun run(context, controls.folderBox, controls.progress);
     context.post([label = controls.status] { label->setText(QStringLiteral("正在下载中...")); });
     // The link as typed, but for the blanks around it: no scheme or host added.
-    const FoundPictures found = FindPictures(kind, link, Services::http().getPage(link));
+    const QString page = Services::http().getPage(link);
+    if (page.isEmpty()) {
+        // No page is no answer about its pictures: neither "下载完毕" nor "no pictures found" would be true.
+        const QString failed = QStringLiteral("获取宝贝页面失败，请检查网络！");
+        context.post([label = controls.status, failed] { label->setText(failed); });
+        run.showMessage({failed, QStringLiteral("提示！"), MessageIcon::Exclamation});
+        return;
+    }
+    const FoundPictures found = FindPictures(kind, link, page);
     run.copyToClipboard(found.clipboardText);
     run.expectPictures(int(found.main.size() + found.colours.size()));
 

@@ -5,6 +5,7 @@
 #include "platform/Delivery.h"
 #include "platform/Services.h"
 #include "toolkit/Conventions.h"
+#include "toolkit/ElidedLabel.h"
 #include "toolkit/Form.h"
 #include "toolkit/Inputs.h"
 
@@ -15,17 +16,6 @@
 #include <QPushButton>
 
 namespace kelvane {
-namespace {
-
-QLabel *pageTextLabel(const char *name)
-{
-    // Shows what a page says: as plain text, never as markup.
-    QLabel *label = form::label({}, name);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
-}  // namespace
 
 ShopCssFetchTool::ShopCssFetchTool()
     : ToolWindow(QStringLiteral("天猫淘宝获取店铺CSS代码"), {440, 327})
@@ -34,14 +24,14 @@ ShopCssFetchTool::ShopCssFetchTool()
     m_address = form::edit("获取CSS店铺地址1");
     auto *fetch = form::button("获取店铺CSS按钮1", QStringLiteral("点击获取CSS代码"));
     m_css = form::codeBox("编辑框CSS代码");
-    m_edition = pageTextLabel("旺铺版本标签");
+    m_edition = new ElidedLabel("旺铺版本标签");
     m_designCaption = form::label(QStringLiteral("店铺设计："), "模板或权限标签");
-    m_design = pageTextLabel("店铺设计标签");
+    m_design = new ElidedLabel("店铺设计标签");
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form::row({form::label(QStringLiteral("店铺地址"), "轮播宽度2"), m_address, fetch}));
     layout->addLayout(form::row({form::label(QStringLiteral("旺铺版本："), "旺铺版本"), m_edition,
-                                 form::Item::stretch(), m_designCaption, m_design, form::Item::stretch()}));
+                                 m_designCaption, m_design}));
     layout->addWidget(m_css, 1);
     auto *usage = form::notes(QStringLiteral("使用说明"),
                               {QStringLiteral("此功能是提取导航CSS代码或者有权限的CSS代码！天猫淘宝通用！")});

@@ -2,6 +2,7 @@
 
 #include "toolkit/ToolWindow.h"
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -21,6 +22,7 @@ private:
 
     QLineEdit *m_address;
     QPushButton *m_download;
+    QLabel *m_status;
     BackgroundRun *m_run;
 };
 

@@ -7,6 +7,7 @@
 #include "core/WebAddress.h"
 #include "platform/Services.h"
 #include "toolkit/BackgroundRun.h"
+#include "toolkit/ElidedLabel.h"
 #include "toolkit/Form.h"
 #include "toolkit/Inputs.h"
 
@@ -34,9 +35,8 @@ AnchorIdTool::AnchorIdTool()
     auto *statusBar = new QStatusBar;
     statusBar->setObjectName(QStringLiteral("状态条1"));
     statusBar->setSizeGripEnabled(false);
-    m_status = form::label({}, "状态标签");
-    // Titles come from the page: shown as they are written, never as markup.
-    m_status->setTextFormat(Qt::PlainText);
+    // Titles and ids come from the page: shown as they are written, never as markup, and cut to the bar.
+    m_status = new ElidedLabel("状态标签");
     statusBar->addWidget(m_status, 1);
 
     auto *layout = new QVBoxLayout(this);

@@ -37,16 +37,17 @@ LinkKind ClassifyLink(const QString &link, const MarketHosts &hosts)
     return LinkKind::None;
 }
 
-QString IdInPage(const QString &page, LinkKind kind)
+QString IdInPage(const PageFetcher &fetchPage, const QString &link, LinkKind kind)
 {
     switch (kind) {
     case LinkKind::TmallItem:
-        return NumberBetween(page, QStringLiteral("itemId:\""), QStringLiteral("\",sellerId"));
+        return ItemIdInPage(fetchPage, link);
     case LinkKind::TaobaoItem:
-        return NumberBetween(page, QStringLiteral("?itemId="), QStringLiteral("&sellerId="));
+        // Taobao's item page names the id in a query of its own, not in the item data Tmall's page carries.
+        return NumberInPage(fetchPage, link, QStringLiteral("?itemId="), QStringLiteral("&sellerId="));
     case LinkKind::TmallShop:
     case LinkKind::TaobaoShop:
-        return NumberBetween(page, QStringLiteral("shopId="), QStringLiteral(";"));
+        return ShopNumberInPage(fetchPage, link);
     case LinkKind::None:
         break;
     }
@@ -71,7 +72,7 @@ LinkResult FavoriteLink(const QString &link, const MarketHosts &hosts, const Fav
     const LinkKind kind = ClassifyLink(link, hosts);
     if (kind == LinkKind::None)
         return LinkResult{links::UnknownLink(LinkBox), {}};
-    const QString id = IdInPage(fetchPage(link), kind);
+    const QString id = IdInPage(fetchPage, link, kind);
     if (id.isEmpty())
         return LinkResult{idMissing(), {}};
     TemplateField field = isItem(kind) ? templates.item : templates.shop;
@@ -106,7 +107,7 @@ LinkResult QrLink(const QString &link, const QString &sizeText, const MarketHost
         if (size < 29 - 1e-7 || size > 300 + 1e-7)
             return LinkResult{FailedCheck{{QStringLiteral("二维码大小为29~300之间")}, QrSizeBox}, {}};
     }
-    const QString id = IdInPage(fetchPage(link), kind);
+    const QString id = IdInPage(fetchPage, link, kind);
     if (id.isEmpty())
         return LinkResult{idMissing(), {}};
 

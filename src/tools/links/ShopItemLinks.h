@@ -24,9 +24,10 @@ struct MarketHosts {
 // case matters); any other address of a marketplace counts as a shop.
 LinkKind ClassifyLink(const QString &link, const MarketHosts &hosts);
 
-// The item or shop id of the page, as the link's kind finds it: all digits, or nothing (a login page or a changed
-// layout gives no id rather than a piece of the page inside the link).
-QString IdInPage(const QString &page, LinkKind kind);
+// The item or shop id of the page at the link, fetched by fetchPage, as the link's kind finds it (the core's
+// ItemIdInPage and ShopNumberInPage): all digits, or nothing (a login page or a changed layout gives no id
+// rather than a piece of the page inside the link).
+QString IdInPage(const PageFetcher &fetchPage, const QString &link, LinkKind kind);
 
 // The code of a run with the message the user sees after the copy.
 struct LinkResult {

@@ -8,6 +8,7 @@
 #include "toolkit/DraggablePicture.h"
 #include "toolkit/Form.h"
 #include "toolkit/HintText.h"
+#include "toolkit/PairGrid.h"
 #include "toolkit/PictureFetch.h"
 #include "toolkit/PixelFields.h"
 #include "toolkit/PosterCanvas.h"
@@ -31,42 +32,10 @@ using closable_layer::Effect;
 const Message wholeCopied{QStringLiteral("生成并复制成功！")};
 const Message fragmentCopied{QStringLiteral("复制成功！将代码复制到轮播的[悬浮固定层]里面吧！")};
 
-// The control rows are a grid of two captioned boxes side by side, each caption, box and unit in a column of
-// its own, so that a long caption takes the room it needs and no unit runs into the next caption.
-constexpr int columnsPerPair = 3;
-
-void placeCaptioned(QGridLayout *grid, int row, int pair, QWidget *caption, QWidget *box, const QString &unit = {})
-{
-    const int column = pair * columnsPerPair;
-    grid->addWidget(caption, row, column);
-    grid->addWidget(box, row, column + 1);
-    if (!unit.isEmpty())
-        grid->addWidget(form::label(unit), row, column + 2);
-}
-
-void placeCaptioned(QGridLayout *grid, int row, int pair, const QString &caption, QWidget *box,
-                    const QString &unit = {})
-{
-    placeCaptioned(grid, row, pair, form::label(caption), box, unit);
-}
-
-// A caption and a box that takes the rest of the row, up to lastColumn.
-void placeWide(QGridLayout *grid, int row, QWidget *caption, QWidget *box, int lastColumn = 2 * columnsPerPair - 1)
-{
-    grid->addWidget(caption, row, 0);
-    grid->addWidget(box, row, 1, 1, lastColumn);
-}
-
-QGridLayout *controlGrid()
-{
-    auto *grid = new QGridLayout;
-    grid->setVerticalSpacing(3);
-    grid->setHorizontalSpacing(3);
-    // The boxes share what the captions leave.
-    grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(1 + columnsPerPair, 1);
-    return grid;
-}
+// The control rows are the toolkit's grid of two captioned boxes side by side.
+using form::ColumnsPerPair;
+using form::placeCaptioned;
+using form::placeWide;
 
 QSize sizeOf(const QLineEdit *width, const QLineEdit *height)
 {
@@ -154,7 +123,7 @@ ClosableLayerTool::ClosableLayerTool()
                            m_close.left, m_close.top, m_expand.width, m_expand.height, m_expand.left, m_expand.top})
         StepWithKeys(box);
 
-    QGridLayout *layerGrid = controlGrid();
+    QGridLayout *layerGrid = form::pairGrid();
     placeCaptioned(layerGrid, 0, 0, QStringLiteral("海报宽度"), m_posterWidth, QStringLiteral("PX"));
     placeCaptioned(layerGrid, 0, 1, QStringLiteral("海报高度"), m_posterHeight, QStringLiteral("PX"));
     placeWide(layerGrid, 1, form::label(QStringLiteral("海报图片地址")), m_posterAddress);
@@ -164,8 +133,8 @@ ClosableLayerTool::ClosableLayerTool()
     placeCaptioned(layerGrid, 3, 1, QStringLiteral("海报顶边"), m_layerTop);
     placeWide(layerGrid, 4, m_layerImageLabel, m_layerImage);
     placeWide(layerGrid, 5, m_layerLinkLabel, m_layerLink);
-    layerGrid->addWidget(m_layerCode, 4, 0, 2, 2 * columnsPerPair);
-    layerGrid->addWidget(m_codeMode, 6, 0, 1, 2 * columnsPerPair);
+    layerGrid->addWidget(m_layerCode, 4, 0, 2, 2 * ColumnsPerPair);
+    layerGrid->addWidget(m_codeMode, 6, 0, 1, 2 * ColumnsPerPair);
 
     auto *effects = new QGridLayout;
     effects->addWidget(m_noEffect, 0, 0);
@@ -244,7 +213,7 @@ QWidget *ClosableLayerTool::buildButtonPage(ButtonBoxes &boxes, const char *name
         box->setToolTip(QStringLiteral("调节器可微调位置！"));
 
     auto *page = new QWidget;
-    QGridLayout *grid = controlGrid();
+    QGridLayout *grid = form::pairGrid();
     page->setLayout(grid);
     grid->setContentsMargins(4, 3, 4, 3);
     placeCaptioned(grid, 0, 0, widthCaption, boxes.width, QStringLiteral("PX"));
@@ -252,8 +221,8 @@ QWidget *ClosableLayerTool::buildButtonPage(ButtonBoxes &boxes, const char *name
     placeCaptioned(grid, 1, 0, QStringLiteral("距离关闭层左边"), boxes.left);
     placeCaptioned(grid, 1, 1, QStringLiteral("关闭层顶边"), boxes.top);
     if (&boxes == &m_expand) {
-        placeWide(grid, 2, form::label(imageCaption), boxes.image, 2 * columnsPerPair - 2);
-        grid->addWidget(m_expandShown, 2, 2 * columnsPerPair - 1);
+        placeWide(grid, 2, form::label(imageCaption), boxes.image, 2 * ColumnsPerPair - 2);
+        grid->addWidget(m_expandShown, 2, 2 * ColumnsPerPair - 1);
     } else {
         placeWide(grid, 2, form::label(imageCaption), boxes.image);
     }

@@ -1,5 +1,6 @@
 #include "DropdownNavTool.h"
 
+#include "DropdownNavChoice.h"
 #include "SuccessWindow.h"
 #include "core/RandomClassName.h"
 #include "platform/Services.h"
@@ -93,6 +94,11 @@ QWidget *DropdownNavTool::buildBarGroup()
     pages->setObjectName(QStringLiteral("高级选择夹1"));
     for (int i = 0; i < CategoryCount; ++i)
         pages->addTab(buildCategoryPage(i + 1), categoryCaption(i));
+    // All ten tabs in sight at the window's width, none behind scroll arrows: slimmer tabs that share the row.
+    pages->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 4px; }"));
+    pages->tabBar()->setUsesScrollButtons(false);
+    pages->tabBar()->setExpanding(true);
+    pages->tabBar()->setElideMode(Qt::ElideNone);
 
     connect(fillBackground, &QPushButton::clicked, this, [this] {
         for (const CategoryBoxes &category : m_categories)
@@ -260,11 +266,16 @@ void DropdownNavTool::generate()
 {
     // The edition's width shows even when a check stops the run.
     m_signWidth->setText(dropdownnav::EditionWidth(ShopEditionFromText(m_edition->currentText())));
+    const dropdownnav::Inputs given = inputs();
+    if (const std::optional<FailedCheck> unchosen = dropdownnav::NoDropdownChosen(given)) {
+        showFailure(*unchosen);
+        return;
+    }
     ProgramRandom().seedFromClock();
     // Two results come out of one generation: the run's code is only their preview, the results themselves
     // travel beside it.
     auto results = std::make_shared<dropdownnav::Results>();
-    auto work = [in = inputs(), results](const TemplateFetcher &fetch) -> Generation {
+    auto work = [in = given, results](const TemplateFetcher &fetch) -> Generation {
         const dropdownnav::Outcome outcome = dropdownnav::Generate(in, fetch, ProgramRandom());
         if (outcome.failed)
             return *outcome.failed;
@@ -292,9 +303,10 @@ void DropdownNavTool::showResults(const dropdownnav::Results &results)
 
 void DropdownNavTool::clearContents()
 {
-    ClearInput(m_signContent);
+    QList<QWidget *> contents{m_signContent};
     for (const CategoryBoxes &category : m_categories)
-        ClearInput(category.content);
+        contents.append(category.content);
+    ClearInputs(contents);
 }
 
 void DropdownNavTool::save()

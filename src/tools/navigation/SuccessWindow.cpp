@@ -19,6 +19,7 @@ SuccessWindow::SuccessWindow(QWidget *owner, Source source)
     : ToolWindow(QStringLiteral("代码生成成功！"), {338, 97}, OnClose::LeaveMainWindow)
     , m_source(std::move(source))
 {
+    setObjectName(QStringLiteral("SuccessWindow"));
     setParent(owner, Qt::Dialog);
     setWindowModality(Qt::ApplicationModal);
 

@@ -29,8 +29,14 @@ CountdownTool::CountdownTool()
     auto *generate = form::button("生成倒计时代码按钮2", QStringLiteral("点击生成并复制"));
     auto *clear = form::button("清除倒计时代码按钮1", QStringLiteral("清空代码"));
 
-    auto *time = form::row({m_inputs.captioned(0), m_inputs.captioned(1), m_inputs.captioned(2), m_inputs.captioned(3),
-                            m_inputs.captioned(4), m_inputs.captioned(5)});
+    // Six boxes, each wide enough for its whole number, and their units in one row of the window's width.
+    QHBoxLayout *time = form::row({});
+    time->setSpacing(4);
+    for (int i = 0; i < 6; ++i) {
+        QBoxLayout *part = m_inputs.captioned(i);
+        part->setSpacing(1);
+        time->addLayout(part);
+    }
     auto *style = form::column({m_inputs.captioned(6), m_inputs.captioned(7)});
     auto *sample =
         form::row({form::Item::stretch(), SamplePicture(QStringLiteral(":/pictures/promotions/countdown-sample.svg")),

@@ -334,24 +334,42 @@ private Q_SLOTS:
                  QString("exclamation"));
     }
 
+    // A page without pictures is a finished download that found nothing; a page that could not be had is a
+    // failed fetch, and says so instead of "下载完毕！".
     void aRunThatFindsNothingSaysSo_data()
     {
         QTest::addColumn<QString>("link");
-        QTest::newRow("page not there") << "http://item.taobao.com/missing.htm?id=1";
-        QTest::newRow("a login wall instead of the item") << "http://item.taobao.com/login.htm?id=1";
-        QTest::newRow("Yihaodian page not there") << "http://item.yhd.com/item/1";
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("count");
+        const QString fetchFailed = QStringLiteral("获取宝贝页面失败，请检查网络！");
+        QTest::newRow("page not there") << "http://item.taobao.com/missing.htm?id=1" << fetchFailed << "提示！"
+                                        << fetchFailed << "";
+        QTest::newRow("a login wall instead of the item")
+            << "http://item.taobao.com/login.htm?id=1" << nothingFound << "信息："
+            << "下载完毕！"
+            << "0/0";
+        QTest::newRow("Yihaodian page not there")
+            << "http://item.yhd.com/item/1" << fetchFailed << "提示！" << fetchFailed << "";
     }
     void aRunThatFindsNothingSaysSo()
     {
         QFETCH(QString, link);
+        QFETCH(QString, message);
+        QFETCH(QString, title);
+        QFETCH(QString, shown);
+        QFETCH(QString, count);
         QTemporaryDir folder;
         const CliResult run = download(link, folder.path());
         QCOMPARE(run.exitCode, 0);
         QVERIFY(FilesUnder(folder.path()).isEmpty());
-        QCOMPARE(run.messageTexts(), QStringList{nothingFound});
-        QCOMPARE(messageTitle(run, 0), QString("信息："));
-        QCOMPARE(run.watched(status).last(), QString("下载完毕！"));
-        QCOMPARE(run.control(progress).value("text").toString(), QString("0/0"));
+        QCOMPARE(run.messageTexts(), QStringList{message});
+        QCOMPARE(messageTitle(run, 0), title);
+        QCOMPARE(run.watched(status).last(), shown);
+        QVERIFY(!run.watched(status).contains(QStringLiteral("下载完毕！")) || shown == QStringLiteral("下载完毕！"));
+        if (!count.isEmpty())
+            QCOMPARE(run.control(progress).value("text").toString(), count);
         // A failed fetch leaves the user's clipboard alone, also for Yihaodian's colour block.
         QVERIFY(run.clipboardHistory().isEmpty());
     }
@@ -400,7 +418,8 @@ private Q_SLOTS:
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.control(runButton).value("enabled").toBool(), false);
         QCOMPARE(m_market.requestedAddresses().count("http://item.taobao.com/stalled.htm?id=1"), 1);
-        QCOMPARE(run.messageTexts(), QStringList{nothingFound});
+        // The page never came: the run says so when the transfer times out.
+        QCOMPARE(run.messageTexts(), QStringList{QStringLiteral("获取宝贝页面失败，请检查网络！")});
 
         // The button stays disabled while the run is under way: the second click cannot be made at all.
         const CliResult twice = RunCli(m_market.settingsArguments({"HttpTimeoutSeconds=2"}) +

@@ -196,27 +196,30 @@ private Q_SLOTS:
         QTest::newRow("schemeless address written back, file on the desktop")
             << "//cloud.video.taobao.com/play/u/1/p/2/e/1/t/1/998.swf"
             << "http://cloud.video.taobao.com/play/u/1/p/2/e/1/t/1/998.swf"
-            << QStringList{"下载视频", "正在下载中...", done, "下载视频"} << QStringList{}
+            << QStringList{"", "正在下载中...", done} << QStringList{}
             << QStringList{"desktop/淘宝视频998.mp4"};
         QTest::newRow("a hostile id names one file on the desktop")
             << "http://cloud.video.taobao.com/play/u/1/p/2/e/1/t/1/../../evil.swf"
             << "http://cloud.video.taobao.com/play/u/1/p/2/e/1/t/1/../../evil.swf"
-            << QStringList{"下载视频", "正在下载中...", done, "下载视频"} << QStringList{}
+            << QStringList{"", "正在下载中...", done} << QStringList{}
             << QStringList{"desktop/淘宝视频____evil.mp4"};
         QTest::newRow("failed download writes nothing")
             << "http://cloud.video.taobao.com/play/u/1/p/2/e/1/t/1/404.swf"
             << "http://cloud.video.taobao.com/play/u/1/p/2/e/1/t/1/404.swf"
-            << QStringList{"下载视频", "正在下载中...", "下载视频"} << QStringList{"视频下载失败，请检查视频地址！"}
+            << QStringList{"", "正在下载中...", ""} << QStringList{"视频下载失败，请检查视频地址！"}
             << QStringList{};
         // Streamed into a temporary file that takes the name only when whole: a cut leaves nothing, not a part.
         QTest::newRow("download cut short leaves no file")
             << "http://cloud.video.taobao.com/play/u/1/p/2/e/1/t/1/cut.swf"
             << "http://cloud.video.taobao.com/play/u/1/p/2/e/1/t/1/cut.swf"
-            << QStringList{"下载视频", "正在下载中...", "下载视频"} << QStringList{"视频下载失败，请检查视频地址！"}
+            << QStringList{"", "正在下载中...", ""} << QStringList{"视频下载失败，请检查视频地址！"}
             << QStringList{};
         QTest::newRow("another host refused and erased") << "http://video.example.com/play/1.swf"
-                                                         << "" << QStringList{"下载视频", "正在下载中...", "下载视频"}
+                                                         << "" << QStringList{""}
                                                          << QStringList{"出错，请重新输入"} << QStringList{};
+        // An empty box is asked to be filled, never fetched.
+        QTest::newRow("empty address asked for") << "" << "" << QStringList{""} << QStringList{"请输入视频地址"}
+                                                 << QStringList{};
     }
     void video()
     {
@@ -228,11 +231,14 @@ private Q_SLOTS:
         QTemporaryDir data;
         const CliResult run = RunCli(m_market.settingsArguments() +
                                      QStringList{"--data-dir", data.path(), "VideoDownloader", "--watch",
-                                                 "下载视频按钮1", "--set", "视频地址编辑框1=" + address, "--click",
+                                                 "下载视频按钮1", "--watch", "下载状态标签", "--set",
+                                                 "视频地址编辑框1=" + address, "--click",
                                                  "下载视频按钮1", "--wait", "--dump", "视频地址编辑框1"});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.control("视频地址编辑框1").value("text").toString(), box);
-        QCOMPARE(run.watched("下载视频按钮1"), captions);
+        // The status shows beside the address; the button, greyed while the download runs, keeps its caption.
+        QCOMPARE(run.watched("下载状态标签"), captions);
+        QCOMPARE(run.watched("下载视频按钮1"), QStringList{"下载视频"});
         QCOMPARE(run.messageTexts(), messages);
         QStringList written = FilesUnder(data.path()).keys();
         written.removeIf([](const QString &path) { return !path.startsWith("desktop/"); });
@@ -267,7 +273,7 @@ private Q_SLOTS:
                                "--click", "下载视频按钮1", "--wait"});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.messageTexts(), QStringList{"视频下载失败，请检查视频地址！"});
-        QCOMPARE(run.watched("下载视频按钮1"), QStringList({"下载视频", "正在下载中...", "下载视频"}));
+        QCOMPARE(run.watched("下载视频按钮1"), QStringList({"下载视频"}));
         QCOMPARE(FilesUnder(data.filePath("desktop")),
                  (QMap<QString, QByteArray>{{"淘宝视频" + id + ".mp4", "GOOD-VIDEO"}}));
     }

@@ -135,6 +135,17 @@ private Q_SLOTS:
         QCOMPARE(tmall.control("宽度编辑框").value("enabled").toBool(), false);
     }
 
+    // "清空代码" empties the content box while the seller's hand is on the button: its grey hint shows again.
+    void clearingBringsTheHintBack()
+    {
+        TemplateServerFixture fixture;
+        const CliResult run = fixture.run(tool, filled("1920", "500", "<p>内容</p>") + Click(clearButton) +
+                                                    Dump({"代码内容放这里透明标签"}));
+        QVERIFY2(run.exitCode == 0, qPrintable(run.errorOutput));
+        QCOMPARE(run.control("代码内容放这里透明标签").value("visible").toBool(), true);
+        QCOMPARE(run.focus(), QString("宽度编辑框"));
+    }
+
     // A template the server does not have: nothing is copied, the user is told.
     void missingTemplateCopiesNothing()
     {

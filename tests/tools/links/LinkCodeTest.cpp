@@ -228,7 +228,13 @@ private Q_SLOTS:
         QFETCH(int, kind);
         QFETCH(QString, page);
         QFETCH(QString, id);
-        QCOMPARE(shop_item_links::IdInPage(page, shop_item_links::LinkKind(kind)), id);
+        QStringList fetched;
+        const PageFetcher fetch = [&](const QString &url) {
+            fetched << url;
+            return page;
+        };
+        QCOMPARE(shop_item_links::IdInPage(fetch, "http://127.0.0.1/page", shop_item_links::LinkKind(kind)), id);
+        QCOMPARE(fetched, QStringList{"http://127.0.0.1/page"});
     }
 
     void modulesInPageOrder()

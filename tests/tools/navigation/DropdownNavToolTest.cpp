@@ -6,6 +6,8 @@
 #include <QJsonArray>
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace kelvane::testing;
@@ -131,7 +133,8 @@ private Q_SLOTS:
         TemplateServerFixture server;
         server.putTemplate("diy_danhangxiala.txt", navTemplate());
         server.putTemplate("diy_danhangxiala_tanchu.txt", panelTemplate);
-        const CliResult run = server.run(tool, ClickAndWait(generate) + Click(copyBar) + ClickAndWait(generate) + Click(copyBar));
+        const CliResult run = server.run(tool, fiveAndTenOn() + ClickAndWait(generate) + Click(copyBar) +
+                                                   ClickAndWait(generate) + Click(copyBar));
         QCOMPARE(run.report["windows"].toArray(), QJsonArray({"代码生成成功！", "代码生成成功！"}));
         const QStringList history = run.clipboardHistory();
         QCOMPARE(history.size(), 2);
@@ -160,6 +163,45 @@ private Q_SLOTS:
         QCOMPARE(run.clipboardHistory(), QStringList());
     }
 
+    // The driver reaches the success window by its name or its caption, as it reaches the tool itself.
+    void theSuccessWindowCanBePictured()
+    {
+        TemplateServerFixture server;
+        server.putTemplate("diy_danhangxiala.txt", navTemplate());
+        server.putTemplate("diy_danhangxiala_tanchu.txt", panelTemplate);
+        QTemporaryDir pictures;
+        const QString byName = pictures.filePath("by-name.png");
+        const QString byCaption = pictures.filePath("by-caption.png");
+        const CliResult run = server.run(tool, fiveAndTenOn() + ClickAndWait(generate) +
+                                                   QStringList{"--grab-window", "SuccessWindow=" + byName,
+                                                               "--grab-window", "代码生成成功！=" + byCaption});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.errorOutput));
+        for (const QString &file : {byName, byCaption}) {
+            const QImage picture(file);
+            QVERIFY2(!picture.isNull(), qPrintable(file));
+            QCOMPARE(picture.size(), QSize(338, 97));
+        }
+    }
+
+    // Without one "开启" ticked there is no drop-down to copy: nothing is fetched, nothing copied, and the first
+    // category's switch is shown and focused.
+    void noDropdownChosenIsSaid()
+    {
+        TemplateServerFixture server;
+        server.putTemplate("diy_danhangxiala.txt", navTemplate());
+        server.putTemplate("diy_danhangxiala_tanchu.txt", panelTemplate);
+        const CliResult run = server.run(tool, Set("弹出下拉列表框", "分类八") + Set("下拉弹出内容编辑框8", "x") +
+                                                   Click(generate) + Dump({"高级选择夹2"}));
+        QVERIFY2(run.exitCode == 0, qPrintable(run.errorOutput));
+        QCOMPARE(ShownMessages(run),
+                 QStringList{Shown("没有选择下拉内容！请勾选对应分类里面的“开启”。", "提示！", "exclamation")});
+        QCOMPARE(run.focus(), QString("开启选择框1"));
+        QCOMPARE(run.control("高级选择夹2")["currentIndex"].toInt(), 0);
+        QCOMPARE(run.report["windows"].toArray(), QJsonArray());
+        QCOMPARE(run.clipboardHistory(), QStringList());
+        QCOMPARE(server.fetches(), 0);
+    }
+
     void unusableTemplateIsReported_data()
     {
         QTest::addColumn<QString>("nav");
@@ -177,7 +219,7 @@ private Q_SLOTS:
             server.putTemplate("diy_danhangxiala.txt", nav);
         if (!panel.isEmpty())
             server.putTemplate("diy_danhangxiala_tanchu.txt", panel);
-        const CliResult run = server.run(tool, ClickAndWait(generate));
+        const CliResult run = server.run(tool, fiveAndTenOn() + ClickAndWait(generate));
         QCOMPARE(ShownMessages(run), QStringList{Shown(unavailable, "提示！", "exclamation")});
         QCOMPARE(run.report["windows"].toArray(), QJsonArray());
         QCOMPARE(run.clipboardHistory(), QStringList());
@@ -200,7 +242,7 @@ private Q_SLOTS:
             << Set("店招内容编辑框", "a") + Set("开启选择框4", "1") + Set("下拉弹出内容编辑框4", "b") +
                    Set("导航名称编辑框4", "N") + Set("弹出X轴编辑框4", "3") + Click("清空下拉内容按钮") +
                    Dump({"店招内容编辑框", "下拉弹出内容编辑框4", "开启选择框4", "导航名称编辑框4", "弹出X轴编辑框4"})
-            << QStringList() << QStringList() << "清空下拉内容按钮"
+            << QStringList() << QStringList() << "店招内容编辑框"
             << QStringList{"店招内容编辑框=", "下拉弹出内容编辑框4=", "开启选择框4=开启4", "导航名称编辑框4=N",
                            "弹出X轴编辑框4=3"};
         QTest::newRow("the edition sets the width")

@@ -7,6 +7,8 @@
 #include "tools/ToolRegistry.h"
 
 #include <QApplication>
+#include <QAbstractButton>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -58,6 +60,9 @@ private Q_SLOTS:
         ProgramSettings().set(setting::TemplateServer, server.baseUrl());
         QPointer<ToolWindow> tool = CreateTool("DropdownNavTool");
         tool->show();
+        // One drop-down switched on, with its content: there is something to copy.
+        tool->findChild<QAbstractButton *>("开启选择框1")->setChecked(true);
+        tool->findChild<QPlainTextEdit *>("下拉弹出内容编辑框1")->setPlainText(QStringLiteral("内容"));
         tool->findChild<QPushButton *>("生成下拉按钮")->click();
         // The templates come on a background run; the window opens when they have.
         QTRY_VERIFY(QApplication::activeModalWidget());

@@ -58,8 +58,10 @@ FlashPendantPosterTool::FlashPendantPosterTool()
     layout->addLayout(addresses);
     layout->addLayout(effects);
     layout->addStretch();
-    layout->addLayout(form::row({form::label(QStringLiteral("使用说明：轮播Flash请勾选右边[轮播专用]")), m_carousel,
-                                 form::Item::stretch(), generate, clear}));
+    QHBoxLayout *usageRow = form::row({form::label(QStringLiteral("轮播Flash请勾选右边[轮播专用]")), m_carousel});
+    usageRow->setContentsMargins(6, 0, 6, 2);
+    auto *usage = form::group(QStringLiteral("使用说明"), usageRow);
+    layout->addLayout(form::row({usage, form::Item::stretch(), generate, clear}));
 
     connect(generate, &QPushButton::clicked, this, &FlashPendantPosterTool::generate);
     connect(clear, &QPushButton::clicked, this, [this] {

@@ -4,6 +4,7 @@
 #include "core/Settings.h"
 #include "toolkit/Conventions.h"
 #include "toolkit/Form.h"
+#include "toolkit/PairGrid.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -48,13 +49,17 @@ HomeVideoPosterTool::HomeVideoPosterTool()
     , m_inputs(home_video::Inputs)
     , m_template(home_video::Template(ProgramSettings().text(setting::FlashPlayerDownloadUrl)))
 {
-    // The six sizes two by two, then the two addresses across the window.
-    auto *grid = new QGridLayout;
+    // The six sizes two by two, then the two addresses across the window; captions, boxes and units each in a
+    // column of their own, so the boxes line up and no unit runs into the next caption.
+    QGridLayout *grid = form::pairGrid();
     grid->setVerticalSpacing(4);
+    grid->setHorizontalSpacing(4);
+    // A gap between the two halves.
+    grid->setColumnMinimumWidth(form::ColumnsPerPair - 1, 24);
     for (int i = 0; i < 6; ++i)
-        grid->addLayout(m_inputs.captioned(i), i / 2, i % 2);
-    grid->addLayout(m_inputs.captioned(6), 3, 0, 1, 2);
-    grid->addLayout(m_inputs.captioned(7), 4, 0, 1, 2);
+        m_inputs.place(grid, i / 2, i % 2, i);
+    m_inputs.placeWide(grid, 3, 6);
+    m_inputs.placeWide(grid, 4, 7);
     new ClickEmpties(m_inputs.line(home_video::VideoBox));
     auto *generate = form::button("生成视频代码按钮2", QStringLiteral("点击生成并复制"));
     auto *clear = form::button("清除视频代码按钮1", QStringLiteral("清空代码"));

@@ -118,7 +118,7 @@ void LayeredFixedBackgroundTool::clear()
     for (ScreenBoxes &boxes : m_screens) {
         boxes.height->clear();
         boxes.background->clear();
-        boxes.content->clear();
+        ClearInput(boxes.content);
     }
     // Each box gets its width back itself: the first box passes its text on only when that text changes, and a
     // first width already 1920 would leave another screen's own width standing.

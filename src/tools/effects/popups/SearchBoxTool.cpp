@@ -23,7 +23,8 @@ const Message searchBoxCopied{QStringLiteral("店铺搜索代码生成并复制�
 void addRow(QGridLayout *grid, int row, const QString &caption, QWidget *box, const QString &unit = {}, int half = 0)
 {
     grid->addWidget(form::label(caption), row, half * 3);
-    grid->addWidget(box, row, half * 3 + 1);
+    // A box without a unit takes the unit's column too: the colour box needs the room for "#000000".
+    grid->addWidget(box, row, half * 3 + 1, 1, unit.isEmpty() ? 2 : 1);
     if (!unit.isEmpty())
         grid->addWidget(form::label(unit), row, half * 3 + 2);
 }
@@ -45,7 +46,7 @@ SearchBoxTool::SearchBoxTool()
     , m_overallHeight(form::edit(OverallHeightBox))
     , m_shopAddress(form::edit(ShopAddressBox))
     , m_picture(form::edit(PictureBox))
-    , m_preview(new FetchedPicturePreview({225, 36}, PreviewBox))
+    , m_preview(new FetchedPicturePreview(this, {225, 36}, PreviewBox))
     , m_inputWidth(form::edit(InputWidthBox))
     , m_keyword(form::edit(KeywordBox))
     , m_inputHeight(form::edit(InputHeightBox))
@@ -76,7 +77,8 @@ SearchBoxTool::SearchBoxTool()
     addRow(input, 2, QStringLiteral("字体大小"), m_fontSize, px);
     addRow(input, 2, QStringLiteral("字体缩进"), m_indent, px, 1);
     addRow(input, 3, QStringLiteral("选择字体"), m_font);
-    addRow(input, 3, QStringLiteral("字体颜色"), m_colour, {}, 1);
+    // A row of its own: beside the font list the narrow window has no room for the whole "#000000".
+    addRow(input, 4, QStringLiteral("字体颜色"), m_colour);
 
     auto *button = new QGridLayout;
     addRow(button, 0, QStringLiteral("按钮宽度"), m_buttonWidth, px);
@@ -108,7 +110,6 @@ SearchBoxTool::SearchBoxTool()
         m_buttonHeight->setText(height);
     });
     connect(m_picture, &QLineEdit::textChanged, m_preview, &FetchedPicturePreview::setAddress);
-    connect(m_preview, &FetchedPicturePreview::activeChanged, this, &SearchBoxTool::setBusy);
     connect(generate, &QPushButton::clicked, this, &SearchBoxTool::generate);
     connect(reset, &QPushButton::clicked, this, &SearchBoxTool::reset);
     for (QLineEdit *box : findChildren<QLineEdit *>())
