@@ -347,7 +347,7 @@ public:
         copyUpTo(size);
         for (const Open &open : m_open)
             add(Kind::Markup, open.at, QStringLiteral("<%1> 没有闭合").arg(open.name));
-        if (m_roots == 0 && !m_textOutside && !m_code.trimmed().isEmpty())
+        if (m_roots == 0 && !m_textOutside)
             add(Kind::Roots, 0, QStringLiteral("代码里没有元素，自定义内容区要有一个根元素"));
         std::stable_sort(m_check.findings.begin(), m_check.findings.end(),
                          [](const ModuleFinding &a, const ModuleFinding &b) { return a.line < b.line; });

@@ -94,6 +94,12 @@ void Navigate(QWidget *box, const QUrl &address, const QUrl &fallback)
     box->setProperty("url", address);
 }
 
+void AllowRemotePictures(QWidget *box)
+{
+    if (box)
+        box->setProperty("kelvaneRemotePictures", true);
+}
+
 void Reload(QWidget *box)
 {
     if (!box)

@@ -51,7 +51,8 @@ private Q_SLOTS:
             << QStringList{"第2行：根元素之外有文字，自定义内容区只能有一个根元素"};
         QTest::newRow("a root only of text") << "只有文字" << "只有文字"
                                            << QStringList{"第1行：根元素之外有文字，自定义内容区只能有一个根元素"};
-        QTest::newRow("blank code") << " \r\n" << " \r\n" << QStringList();
+        QTest::newRow("blank code") << " \r\n" << " \r\n"
+                                    << QStringList{"第1行：代码里没有元素，自定义内容区要有一个根元素"};
         QTest::newRow("unclosed inner element")
             << "<div>\n<span>\n</div>" << "<div>\n<span>\n</div>" << QStringList{"第2行：<span> 没有闭合"};
         QTest::newRow("stray closing tag")
