@@ -185,5 +185,5 @@ private Q_SLOTS:
     }
 };
 
-KELVANE_TEST_APPLESS(ModuleRulesTest)
+KELVANE_TEST_APPLESS_MAIN(ModuleRulesTest)
 #include "ModuleRulesTest.moc"

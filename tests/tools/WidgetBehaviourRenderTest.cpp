@@ -173,6 +173,15 @@ private Q_SLOTS:
                                         << int(PreviewWidth::Taobao950);
         QTest::newRow("fudong_taobao") << "FloatingCodeTool" << floating("950", true) << int(Check::Slide)
                                        << int(PreviewWidth::Taobao950);
+        QTest::newRow("PopupLayerTool (embedded template)")
+            << "PopupLayerTool"
+            << Set("弹出层宽度编辑框", "300") + Set("弹出层高度编辑框", "200") +
+                   Set("触点图片编辑框1", "https://img.example/1.jpg") + Set("弹出方位组合框", "下方") +
+                   Set("弹出X轴编辑框", "-10") + Set("弹出Y轴编辑框", "20") +
+                   Set("弹出层内容编辑框1", "<p>活动说明</p>") + Click("生成弹出层按钮1")
+            << int(Check::Popup) << int(PreviewWidth::Taobao950);
+        QTest::newRow("CountdownTool (embedded template)") << "CountdownTool" << Click("生成倒计时代码按钮2")
+                                                          << int(Check::Countdown) << int(PreviewWidth::Taobao950);
         QTest::newRow("tuangou_daojishi_zhen") << "GroupBuyModuleTool" << groupBuy("淘宝950", true)
                                                << int(Check::Countdown) << int(PreviewWidth::Taobao950);
     }
@@ -251,12 +260,14 @@ private Q_SLOTS:
             break;
         }
         case Check::Countdown: {
-            page.run("window.d = kelvaneFirst('Countdown').element; window.firstSeconds = d.querySelector('.ks-s')"
-                     ".textContent; 'ok'");
-            QVERIFY(page.waitFor("d.querySelector('.ks-s').textContent !== firstSeconds"));
-            QCOMPARE(page.run("getComputedStyle(d.querySelector('.ks-countdown-end')).display"), QString("none"));
-            QVERIFY(page.waitFor("getComputedStyle(d.querySelector('.ks-countdown-end')).display !== 'none' && "
-                                 "getComputedStyle(d.querySelector('.ks-countdown-run')).display === 'none'"));
+            page.run("window.w = kelvaneFirst('Countdown'); window.d = w.element;"
+                     "window.part = function (key, fallback) { return d.querySelector(w.config[key] || fallback); };"
+                     "window.seconds = d.querySelector((w.config.timeUnitCls || {}).s || '.ks-s');"
+                     "window.firstSeconds = seconds.textContent; 'ok'");
+            QVERIFY(page.waitFor("seconds.textContent !== firstSeconds"));
+            QCOMPARE(page.run("getComputedStyle(part('timeEndCls', '.ks-countdown-end')).display"), QString("none"));
+            QVERIFY(page.waitFor("getComputedStyle(part('timeEndCls', '.ks-countdown-end')).display !== 'none' && "
+                                 "getComputedStyle(part('timeRunCls', '.ks-countdown-run')).display === 'none'"));
             break;
         }
         }

@@ -160,7 +160,7 @@
           continue;  // the marketplace's marker for old markup; nothing runs
         else
           throw new Error('未知的组件类型 ' + type);
-        state.widgets.push({ type: type, element: element, widget: made });
+        state.widgets.push({ type: type, element: element, config: config, widget: made });
       } catch (error) {
         element.setAttribute('data-kelvane-widget-error', error.message);
         state.errors.push({ type: type, error: error.message });
