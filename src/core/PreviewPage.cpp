@@ -30,8 +30,12 @@ a { color: #36c; text-decoration: none; }
 .kelvane-wide-note { padding: 6px 12px; background: #fdecea; border-bottom: 1px solid #f2b8b5; color: #b3261e; font-size: 13px; }
 .kelvane-css-note { padding: 20px; color: #999; }
 .kelvane-sign { height: 120px; line-height: 120px; text-align: center; font-size: 28px; color: #fff; background: #4a4a4a; }
-.kelvane-nav { height: 30px; background: #c40000; }
-.kelvane-nav a { float: left; height: 30px; line-height: 30px; padding: 0 18px; color: #fff; font-size: 14px; }
+/* The navigation as the shop marks it up, so that the navigation area's style settings (system-navigation CSS)
+   find the same classes. */
+.kelvane-nav .skin-box-bd { height: 30px; background: #c40000; }
+.kelvane-nav .all-cats, .kelvane-nav .menu-list .menu { float: left; list-style: none; }
+.kelvane-nav .menu-list { margin: 0; padding: 0; }
+.kelvane-nav a { display: block; height: 30px; line-height: 30px; padding: 0 18px; color: #fff; font-size: 14px; }
 .kelvane-designer { padding: 20px; color: #999; }
 .kelvane-footer { width: 950px; margin: 20px auto; padding: 10px 0; text-align: center; color: #999; border-top: 1px solid #ddd; }
 /* The shop's own rules for the classes full-width code borrows: absolutely positioned, with padding, width
@@ -49,7 +53,7 @@ a { color: #36c; text-decoration: none; }
   </div>
   <div class="kelvane-module">
     <div class="kelvane-module-title">导航</div>
-    <div class="kelvane-module-body"><div class="kelvane-nav"><a href="#">首页</a><a href="#">所有宝贝</a><a href="#">新品上市</a><a href="#">热卖推荐</a><a href="#">会员专区</a></div></div>
+    <div class="kelvane-module-body"><div class="kelvane-nav tshop-pbsm-shop-nav-ch"><div class="skin-box-bd"><div class="all-cats"><a href="#">所有分类</a></div><ul class="menu-list"><li class="menu menu-selected"><a href="#">首页</a></li><li class="menu"><a href="#">所有宝贝</a></li><li class="menu"><a href="#">新品上市</a></li><li class="menu"><a href="#">热卖推荐</a></li><li class="menu"><a href="#">会员专区</a></li></ul></div></div></div>
   </div>
   <div class="kelvane-module kelvane-custom">
     <div class="kelvane-module-title">自定义内容区</div>
@@ -148,6 +152,12 @@ QString layoutRules(PreviewWidth width)
 }
 
 }  // namespace
+
+QString PreviewRuntime()
+{
+    return QStringLiteral("<style>\n") + QLatin1String(runtimeRules) + QStringLiteral("</style>\n<script>\n") +
+           runtimeScripts() + QStringLiteral("</script>\n");
+}
 
 bool IsStyleSheetCode(const QString &code)
 {

@@ -28,6 +28,11 @@ enum class PreviewWidth { Taobao950, Tmall990, Basic750, FullScreen1920, Basic75
 QString PreviewPage(const QString &code, PreviewWidth width);
 int PixelsOf(PreviewWidth width);
 
+// The widget runtime as preview pages carry it (the rules the library's pop-ups need and its scripts), to go at
+// the end of a page's body. Once it has started, window.kelvaneWidgets.ready is true, .widgets lists each
+// widget made ({type, element, config, widget}) and .errors each one refused ({type, error}).
+QString PreviewRuntime();
+
 // True when the code is a style sheet (rules, no markup), as the fixed-background and navigation tools make.
 bool IsStyleSheetCode(const QString &code);
 
