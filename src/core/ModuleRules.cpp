@@ -1,5 +1,6 @@
 #include "ModuleRules.h"
 
+#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -87,7 +88,11 @@ QStringList hanWordsInStyle(QStringView style)
         if (property == QLatin1String("font-family") || property == QLatin1String("font") ||
             property == QLatin1String("content"))
             continue;
-        words += hanWordsOutsideQuotes(declaration.mid(colon + 1));
+        // A picture's address may hold Chinese; a placeholder in its place is a bare word.
+        static const QRegularExpression address(QStringLiteral("url\\(\\s*['\"]?(?:[a-zA-Z]+:|//)[^)]*\\)"));
+        QString value = declaration.mid(colon + 1).toString();
+        value.replace(address, QStringLiteral("url()"));
+        words += hanWordsOutsideQuotes(value);
     }
     return words;
 }

@@ -42,7 +42,7 @@ QString pageFileName(const QString &name)
     return QStringLiteral("效果预览_") + SafeNamePart(part) + QStringLiteral(".html");
 }
 
-bool isFullScreen(PreviewWidth width)
+bool isScreenWide(PreviewWidth width)
 {
     return width == PreviewWidth::FullScreen1920 || width == PreviewWidth::Basic750FullScreen1920;
 }
@@ -101,7 +101,7 @@ void LivePreviewWindow::showCode(const QString &code)
 void LivePreviewWindow::fitWidth()
 {
     // A full-width page is judged whole: the window grows to show all 1920 pixels where the screen has room.
-    if (!isFullScreen(width()) || !screen())
+    if (!isScreenWide(width()) || !screen())
         return;
     const QMargins margins = layout()->contentsMargins();
     const int wanted = PixelsOf(PreviewWidth::FullScreen1920) + margins.left() + margins.right() +

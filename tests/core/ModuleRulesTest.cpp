@@ -78,11 +78,13 @@ private Q_SLOTS:
             << "<div data-widget-config=\"{'navCls':'a\"></div>" << "<div data-widget-config=\"{'navCls':'a\"></div>"
             << QStringList{"第1行：data-widget-config 无法解析：配置没有写完（字符串没有结束）"};
         QTest::newRow("placeholders left in styles, addresses and a config")
-            << "<div style=\"width:宽度px;background:激活颜色;font-family:微软雅黑\">\n"
+            << "<div style=\"width:宽度px;background:激活颜色;font-family:微软雅黑;"
+               "background-image:url(https://img.example/春季.jpg)\">\n"
                "<a href=\"链接1\" title=\"链接\"><img src=\"图片1\" alt=\"海报\"></a>\n"
                "<a href=\"https://shop.example/搜索\"></a>\n"
                "<div data-widget-config=\"{'interval':时间,'duration':速度,'endTime':'结束时间'}\"></div></div>"
-            << "<div style=\"width:宽度px;background:激活颜色;font-family:微软雅黑\">\n"
+            << "<div style=\"width:宽度px;background:激活颜色;font-family:微软雅黑;"
+               "background-image:url(https://img.example/春季.jpg)\">\n"
                "<a href=\"链接1\" title=\"链接\"><img src=\"图片1\" alt=\"海报\"></a>\n"
                "<a href=\"https://shop.example/搜索\"></a>\n"
                "<div data-widget-config=\"{'interval':时间,'duration':速度,'endTime':'结束时间'}\"></div></div>"

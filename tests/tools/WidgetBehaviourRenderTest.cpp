@@ -10,7 +10,7 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
+#include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -47,13 +47,6 @@ window.kelvanePoint = function (r, point) {
 'kelvane'
 )js";
 
-QString colourPicture(const QString &colour)
-{
-    return QString("<svg xmlns='http://www.w3.org/2000/svg' width='400' height='300'><rect width='400' height='300' "
-                   "fill='%1'/></svg>")
-        .arg(colour);
-}
-
 }  // namespace
 
 // The marketplace's widgets in generated code behave in the preview page as the shop runs them: every template
@@ -68,13 +61,18 @@ private:
     LoopbackServer m_proxy;
     QString m_settings;
 
-    QString generate(const QString &window, const QStringList &steps)
+    QString generate(const QString &window, const QStringList &steps, bool everyResult = false)
     {
         QTemporaryDir data;
         const CliResult run = RunCli(QStringList{"--settings", m_settings, "--data-dir", data.path(), window} + steps);
         if (run.exitCode != 0)
             qWarning() << run.errorOutput;
-        return run.clipboard();
+        QString code = everyResult ? run.clipboardHistory().join("\n") : run.clipboard();
+        // Tests never reach the internet: any other picture the code names (a template's sample, a QR code
+        // service) is asked of the loopback server, which has none.
+        static const QRegularExpression outside("(src=\"|url\\()https?://(?!127\\.0\\.0\\.1)[^\"')]*");
+        code.replace(outside, "\\1" + m_pictures.baseUrl() + "/elsewhere.png");
+        return code;
     }
 
     // The pictures the steps name come from the loopback server, as a seller's come from the marketplace's.
@@ -95,10 +93,14 @@ private Q_SLOTS:
         for (int k = 0; k < 7; ++k) {
             for (const QString &name : {QString("%1.jpg").arg(k + 1), QString("l%1.jpg").arg(k + 1),
                                         QString("v%1.jpg").arg(k + 1), QString("f%1.jpg").arg(k + 1),
-                                        QString("t%1.png").arg(k + 1), QString("item-%1.jpg").arg(k + 1)}) {
-                QFile file(folder.filePath(name));
-                QVERIFY(file.open(QIODevice::WriteOnly));
-                file.write(colourPicture(colours[k]).toUtf8());
+                                        QString("t%1.png").arg(k + 1), QString("item-%1.jpg").arg(k + 1),
+                                        QString(QStringList{"poster.jpg", "layer.jpg", "close.png", "open.png",
+                                                            "sign.jpg", "p.jpg", "a.jpg"}
+                                                    .value(k))}) {
+                // PNG whatever the name says: the engine reads raster pictures by their bytes.
+                QImage picture(400, 300, QImage::Format_RGB32);
+                picture.fill(QColor(colours[k]));
+                QVERIFY(picture.save(folder.filePath(name), "PNG"));
             }
         }
         m_pictures.serveFolder(folder.path());
@@ -192,16 +194,23 @@ private Q_SLOTS:
         QFETCH(int, check);
         QFETCH(int, width);
 
-        QString code = generate(window, onServer(steps));
+        // The navigation's two results stand on one page: the bar holds the triggers of the dropdown's panels.
+        QString code = generate(window, onServer(steps), window == "DropdownNavTool");
         QVERIFY2(!code.isEmpty(), "the tool made no code");
         QVERIFY(code.contains("data-widget-type"));
         const bool countdown = Check(check) == Check::Countdown;
+        static const QRegularExpression endTime("'endTime':'[^']*'");
+        auto endingIn = [&](int seconds) {
+            QString moved = code;
+            return moved.replace(endTime, "'endTime':'" +
+                                              QDateTime::currentDateTime().addSecs(seconds).toString(
+                                                  "yyyy-MM-dd HH:mm:ss") +
+                                              "'");
+        };
         if (countdown) {
-            // The end comes a few seconds after the page opens.
-            static const QRegularExpression endTime("'endTime':'[^']*'");
+            // First an end an hour away: the seconds count.
             QVERIFY(endTime.match(code).hasMatch());
-            code.replace(endTime, "'endTime':'" +
-                                      QDateTime::currentDateTime().addSecs(4).toString("yyyy-MM-dd HH:mm:ss") + "'");
+            code = endingIn(3600);
         }
 
         RenderedPage page(QSize(PixelsOf(PreviewWidth(width)) + 100, 900));
@@ -209,18 +218,23 @@ private Q_SLOTS:
         QVERIFY(page.loadPreview(code, PreviewWidth(width), path));
         QCOMPARE(page.run("JSON.stringify(kelvaneWidgets.errors)"), QString("[]"));
         QCOMPARE(page.run(pageHelpers), QString("kelvane"));
-        // The pictures came from the web server and are painted.
-        if (!countdown)
-            QVERIFY(page.waitFor("Array.from(document.images).every(function (i) { return i.complete && "
-                                 "i.naturalWidth > 0; })"));
+        // The pictures from the web server are painted.
+        const QString unloaded = "Array.from(document.images).filter(function (i) { return i.src.indexOf('" +
+                                 m_pictures.baseUrl() + "') === 0 && i.src.indexOf('/elsewhere.png') < 0 && "
+                                 "!(i.complete && i.naturalWidth > 0); })";
+        QVERIFY2(page.waitFor(unloaded + ".length === 0"), qPrintable(page.run("JSON.stringify(" + unloaded +
+                                                                                ".map(function (i) { return i.src; }))")));
+        if (code.contains("<img src=\"" + m_pictures.baseUrl()))
+            QVERIFY(page.waitFor("Array.from(document.images).some(function (i) { return i.src.indexOf('" +
+                                 m_pictures.baseUrl() + "') === 0; })"));
 
         switch (Check(check)) {
         case Check::Carousel: {
-            page.run("window.c = kelvaneFirst('Carousel').widget; 'ok'");
-            QCOMPARE(page.run("String(c.activeIndex)"), QString("0"));
-            // It turns by itself after its interval, and the second slide is what the carousel paints.
-            QVERIFY(page.waitFor("c.activeIndex === 1"));
-            QVERIFY(page.waitFor("kelvaneShows(c.panels[1])"));
+            // It turns by itself after its interval (it started while the page loaded, so it may have turned
+            // already), and the next slide is what the carousel paints.
+            page.run("window.c = kelvaneFirst('Carousel').widget; window.first = c.activeIndex; 'ok'");
+            QVERIFY(page.waitFor("c.activeIndex === (first + 1) % c.panels.length"));
+            QVERIFY(page.waitFor("!c.anim && kelvaneShows(c.panels[c.activeIndex])"));
             // An arrow click turns it too.
             page.run("c.stop && c.stop(); window.before = c.activeIndex; 'ok'");
             QVERIFY(page.waitFor("!c.anim"));
@@ -235,7 +249,9 @@ private Q_SLOTS:
             page.run("window.p = kelvaneFirst('Popup'); window.config = p.widget.get('align'); "
                      "window.opener = p.widget.get('trigger')[0]; 'ok'");
             QCOMPARE(page.run("getComputedStyle(p.element).visibility"), QString("hidden"));
-            page.run("kelvaneEnter(opener); 'ok'");
+            // As the config says: on hover, or (the library's default) on a click.
+            page.run("if (p.widget.get('triggerType') === 'mouse') kelvaneEnter(opener);"
+                     " else opener.dispatchEvent(new MouseEvent('click', {bubbles: true})); 'ok'");
             QVERIFY(page.waitFor("getComputedStyle(p.element).visibility === 'visible' && "
                                  "p.element.getBoundingClientRect().width > 0"));
             // Opened at its declared points and offset: the popup's point on the node's point, moved.
@@ -244,14 +260,18 @@ private Q_SLOTS:
                 " var a = kelvanePoint(node.getBoundingClientRect(), config.points[0]);"
                 " var b = kelvanePoint(p.element.getBoundingClientRect(), config.points[1]);"
                 " var off = config.offset || [0, 0];"
-                " return Math.abs(b[0] - a[0] - off[0]) <= 1 && Math.abs(b[1] - a[1] - off[1]) <= 1; })()");
-            QCOMPARE(placed, QString("true"));
+                " return Math.abs(b[0] - a[0] - off[0]) <= 1 && Math.abs(b[1] - a[1] - off[1]) <= 1 ? 'placed' :"
+                " JSON.stringify({node: node.getBoundingClientRect(), popup: p.element.getBoundingClientRect(),"
+                " config: {node: String(config.node), points: config.points, offset: config.offset}}); })()");
+            QCOMPARE(placed, QString("placed"));
             break;
         }
         case Check::Tabs: {
             page.run("window.t = kelvaneFirst('Tabs').widget; kelvaneEnter(t.triggers[2]); 'ok'");
             QVERIFY(page.waitFor("t.activeIndex === 2"));
-            QVERIFY(page.waitFor("kelvaneShows(t.panels[2])"));
+            // The stripes lie over the pictures (they are transparent): the third picture alone is shown.
+            QVERIFY(page.waitFor("Array.from(t.panels).every(function (panel, k) {"
+                                 " return (getComputedStyle(panel).display !== 'none') === (k === 2); })"));
             break;
         }
         case Check::Slide: {
@@ -266,6 +286,12 @@ private Q_SLOTS:
                      "window.firstSeconds = seconds.textContent; 'ok'");
             QVERIFY(page.waitFor("seconds.textContent !== firstSeconds"));
             QCOMPARE(page.run("getComputedStyle(part('timeEndCls', '.ks-countdown-end')).display"), QString("none"));
+            // Then an end a few seconds away: the end block takes the run block's place.
+            QVERIFY(page.loadPreview(endingIn(3), PreviewWidth(width), path));
+            page.run(pageHelpers);
+            page.run("window.w = kelvaneFirst('Countdown'); window.d = w.element;"
+                     "window.part = function (key, fallback) { return d.querySelector(w.config[key] || fallback); };"
+                     "'ok'");
             QVERIFY(page.waitFor("getComputedStyle(part('timeEndCls', '.ks-countdown-end')).display !== 'none' && "
                                  "getComputedStyle(part('timeRunCls', '.ks-countdown-run')).display === 'none'"));
             break;

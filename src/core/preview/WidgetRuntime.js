@@ -129,8 +129,16 @@
   }
 
   function popup(Overlay, element, config) {
+    // Without its opener on the page a pop-up never opens (the opener may be in another module, such as the
+    // navigation bar of a dropdown).
+    if (typeof config.trigger === 'string' && !document.querySelector(config.trigger))
+      throw new Error('trigger ' + config.trigger + ' 在页面上找不到');
     var options = {};
     for (var name in config) options[name] = config[name];
+    // The library sets a pop-up's left and top in page coordinates, which land off by the place of any
+    // positioned block around it (the custom module is one). The marketplace does not document where its
+    // pop-ups live; the plain thing is the body, where page coordinates are the pop-up's own.
+    document.body.appendChild(element);
     options.srcNode = element;
     options.visible = false;
     // The marketplace gives mouseDelay in milliseconds, the library takes seconds.
