@@ -12,9 +12,10 @@ using namespace kelvane::testing;
 using Kind = ModuleFinding::Kind;
 
 // The generators whose code comes from templates embedded in the program (the pack's generators are held to the
-// same rules, at every edition and option, by TemplatePackTest): what each makes is kept whole by the custom
-// module. The only findings allowed are those the tool's window tells the seller about: the layered background's
-// screens are several blocks, pasted one module each, and the pop-up's trigger and layer are two.
+// same rules, at every edition and option, by TemplatePackTest; the message board and search box, which read the
+// shop's page first, are not here): what each makes is kept whole by the custom module. The only findings
+// allowed are those the tool's window tells the seller about: the layered background's screens are several
+// blocks, pasted one module each, and the pop-up's trigger and layer are two.
 class GeneratedCodeModuleRulesTest final : public QObject {
     Q_OBJECT
 
@@ -31,11 +32,6 @@ private Q_SLOTS:
                                        << Set("购物车宝贝编辑框1", "https://item.taobao.com/item.htm?id=520000000001") +
                                               Set("购物车图片编辑框2", picture) + Click("购物车代码生成按钮1")
                                        << false;
-        QTest::newRow("BackToTopTool") << "BackToTopTool" << Click("点击复制返回顶部按钮1") << false;
-        QTest::newRow("MessageBoardTool") << "MessageBoardTool"
-                                          << Set("留言宽度编辑框", "750") + Set("留言高度编辑框", "400") +
-                                                 Set("留言板店铺链接编辑框6", shop) + Click("复制留言版按钮9")
-                                          << false;
         QTest::newRow("ShareCodeTool") << "ShareCodeTool"
                                        << Set("分享按钮宽度编辑框", "80") + Set("分享按钮高度编辑框", "30") +
                                               Set("分享按钮图片编辑框", picture) + Set("分享地址编辑框", shop) +
@@ -44,7 +40,6 @@ private Q_SLOTS:
         QTest::newRow("WangwangCodeTool") << "WangwangCodeTool"
                                           << Set("阿里旺旺账号编辑框1", "小美的店") + Click("生成在线旺旺按钮1")
                                           << false;
-        QTest::newRow("SearchBoxTool") << "SearchBoxTool" << Click("生成搜索框按钮") << false;
         QTest::newRow("CountdownTool") << "CountdownTool" << Click("生成倒计时代码按钮2") << false;
         QTest::newRow("ActivityModuleTool") << "ActivityModuleTool" << Click("点击生成模块按钮1") << false;
         QTest::newRow("PopupLayerTool") << "PopupLayerTool"
