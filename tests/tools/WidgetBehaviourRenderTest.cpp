@@ -233,8 +233,11 @@ private Q_SLOTS:
             // It turns by itself after its interval (it started while the page loaded, so it may have turned
             // already), and the next slide is what the carousel paints.
             page.run("window.c = kelvaneFirst('Carousel').widget; window.first = c.activeIndex; 'ok'");
-            QVERIFY(page.waitFor("c.activeIndex === (first + 1) % c.panels.length"));
-            QVERIFY(page.waitFor("!c.anim && kelvaneShows(c.panels[c.activeIndex])"));
+            // (The closable layer does not play: its arrows close and open it.)
+            if (page.run("String(c.config.autoplay !== false)") == "true") {
+                QVERIFY(page.waitFor("c.activeIndex === (first + 1) % c.panels.length"));
+                QVERIFY(page.waitFor("!c.anim && kelvaneShows(c.panels[c.activeIndex])"));
+            }
             // An arrow click turns it too.
             page.run("c.stop && c.stop(); window.before = c.activeIndex; 'ok'");
             QVERIFY(page.waitFor("!c.anim"));

@@ -143,10 +143,18 @@
     options.visible = false;
     // The marketplace gives mouseDelay in milliseconds, the library takes seconds.
     if (typeof config.mouseDelay === 'number') options.mouseDelay = config.mouseDelay / 1000;
+    // The pasted block starts with display:none; from now on the library shows and hides it (it measures the
+    // block, which a display:none block cannot be).
+    element.style.display = '';
     var made = new Overlay.Popup(options);
     made.render();
-    // The pasted block starts with display:none; from now on the library shows and hides it.
-    element.style.display = '';
+    // The library aligns once, when it renders; the opener may have moved since (pictures loaded, the page
+    // re-laid), so each opening aligns again.
+    made.on('afterVisibleChange', function (event) {
+      var align = made.get('align');
+      if (event.newVal && align && align.points)
+        made.align(align.node, align.points, align.offset, align.overflow);
+    });
     return made;
   }
 

@@ -25,7 +25,7 @@ border:3px solid #00ff00;}
 const char *const pageTail = R"(<script>
 function kelvaneCarousel(widget) {
   var made = kelvaneWidgets.widgets.filter(function (w) { return w.element === widget; })[0].widget;
-  return { current: made.activeIndex, next: made.nextBtn, prev: made.prevBtn };
+  return { current: made.activeIndex, next: made.nextBtn, prev: made.prevBtn, busy: !!made.anim };
 }
 // An arrow pressed as a mouse presses it: the library switches on mousedown.
 function kelvanePress(index, arrow) {
@@ -37,7 +37,10 @@ function kelvanePress(index, arrow) {
 }
 function kelvaneRect(element) {
   var r = element.getBoundingClientRect();
-  return { x: r.x, y: r.y, width: r.width, height: r.height, shown: element.offsetParent !== null };
+  // Shown: painted on top at its own centre (a panel scrolled out of the carousel's view is not).
+  var hit = document.elementFromPoint(r.x + r.width / 2, r.y + r.height / 2);
+  return { x: r.x, y: r.y, width: r.width, height: r.height,
+           shown: !!hit && (hit === element || element.contains(hit)) };
 }
 function kelvaneReport() {
   return JSON.stringify(Array.from(document.querySelectorAll('.J_TWidget')).map(function (widget) {
@@ -122,7 +125,8 @@ private Q_SLOTS:
 
         // Closed: the expand button shows at its own offset; expanded again: the layer is back.
         rendered.run("kelvanePress(0, 'next')");
-        QVERIFY(rendered.waitFor("kelvaneCarousel(document.querySelectorAll('.J_TWidget')[0]).current === 1"));
+        QVERIFY(rendered.waitFor("kelvaneCarousel(document.querySelectorAll('.J_TWidget')[0]).current === 1 && "
+                                 "!kelvaneCarousel(document.querySelectorAll('.J_TWidget')[0]).busy"));
         layer = report(rendered)[0].toObject();
         QCOMPARE(layer["current"].toInt(), 1);
         QVERIFY(!layer["close"].toObject()["shown"].toBool());
@@ -130,7 +134,8 @@ private Q_SLOTS:
         QCOMPARE(layer["expand"].toObject()["x"].toDouble(), 460.0 + 10);
         QCOMPARE(layer["expand"].toObject()["y"].toDouble(), root["y"].toDouble() + 20);
         rendered.run("kelvanePress(0, 'prev')");
-        QVERIFY(rendered.waitFor("kelvaneCarousel(document.querySelectorAll('.J_TWidget')[0]).current === 0"));
+        QVERIFY(rendered.waitFor("kelvaneCarousel(document.querySelectorAll('.J_TWidget')[0]).current === 0 && "
+                                 "!kelvaneCarousel(document.querySelectorAll('.J_TWidget')[0]).busy"));
         layer = report(rendered)[0].toObject();
         QCOMPARE(layer["current"].toInt(), 0);
         QVERIFY(layer["close"].toObject()["shown"].toBool());

@@ -138,7 +138,13 @@ private Q_SLOTS:
                 }
                 return true;
             };
-            QTRY_VERIFY2_WITH_TIMEOUT(matches(), qPrintable(QString("pointed picture %1").arg(lit)), 30000);
+            QTRY_VERIFY2_WITH_TIMEOUT(
+                matches(),
+                qPrintable(QString("pointed picture %1: ").arg(lit) +
+                           rendered.run("JSON.stringify(kelvaneWidgets.widgets.map(function (w) { var r = "
+                                        "w.element.getBoundingClientRect(); return [getComputedStyle(w.element)"
+                                        ".visibility, Math.round(r.x), Math.round(r.y), Math.round(r.width)]; }))")),
+                30000);
         };
 
         expectPainted(-1);
