@@ -98,26 +98,20 @@ const QString &runtimeScripts()
 // closed (the library aligns them before it shows them).
 constexpr char runtimeRules[] = ".ks-ext-position { position: absolute; }\n";
 
-// Measures the widest extent of the pasted code once the page has loaded (pictures included) and says so above
-// the page when it passes the screen: the shop then scrolls sideways.
+// Measures the page's width once it has loaded (pictures included) and says so above the page when it passes
+// the screen: the shop then scrolls sideways.
 QString widthNoteScript(int screen)
 {
     return QStringLiteral(R"js(<script>
 (function () {
   var screen = %1;
   function measure() {
-    var left = 0, right = 0;
-    var parts = document.querySelectorAll('.kelvane-custom .kelvane-module-body *');
-    for (var k = 0; k < parts.length; ++k) {
-      var r = parts[k].getBoundingClientRect();
-      if (r.width === 0 && r.height === 0) continue;
-      left = Math.min(left, r.left + window.scrollX);
-      right = Math.max(right, r.right + window.scrollX);
-    }
-    var wide = Math.round(right - left);
+    // The page's own scrolling width: what the shop's page would scroll to, clipped parts not counted.
+    var wide = Math.max(document.documentElement.scrollWidth, document.body.scrollWidth);
     window.kelvanePageWidth = wide;
     var note = document.querySelector('.kelvane-wide-note');
-    if (wide > screen + 1) {
+    // A page is never narrower than the window that shows it: only a page wider than both is widened by code.
+    if (wide > Math.max(screen, document.documentElement.clientWidth) + 1) {
       note.textContent = '注意：代码把页面撑宽到 ' + wide + ' 像素，超过了 ' + screen + ' 像素宽的屏幕，店铺里会出现横向滚动条。';
       note.style.display = '';
     }
