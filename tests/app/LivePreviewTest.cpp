@@ -85,6 +85,24 @@ private Q_SLOTS:
         }
     }
 
+    // Style sheets (fixed background, system navigation) style the page as the navigation area's settings do;
+    // they are not module code, so they are neither shown as text nor checked as markup.
+    void styleSheetsStyleThePage()
+    {
+        const QString css = QStringLiteral("body{background:url(https://img.example/bg.jpg) no-repeat center fixed;}\r\n"
+                                           ".tshop-pbsm-shop-nav-ch .skin-box-bd{height:40px;}</style><b>x</b>");
+        QVERIFY(IsStyleSheetCode(css));
+        QVERIFY(!IsStyleSheetCode("<div style=\"a{b}\"></div>"));
+        const QString page = PreviewPage(css, PreviewWidth::Taobao950);
+        const qsizetype rules = page.indexOf("body{background:url(https://img.example/bg.jpg)");
+        QVERIFY(rules > 0 && rules < page.indexOf("</head>"));
+        QVERIFY(page.contains(".tshop-pbsm-shop-nav-ch .skin-box-bd{height:40px;}<\\/style><b>x<\\/b>"));
+        QCOMPARE(page.count("</style>"), 1);
+        QVERIFY(page.contains("这段代码是样式（CSS），已像店铺导航区的“显示设置”一样应用到整个页面。"));
+        // The page's navigation carries the shop's classes that system-navigation CSS addresses.
+        QVERIFY(page.contains("<div class=\"kelvane-nav tshop-pbsm-shop-nav-ch\"><div class=\"skin-box-bd\">"));
+    }
+
     void widgetsAreRecognised_data()
     {
         QTest::addColumn<QString>("code");

@@ -301,6 +301,28 @@ private Q_SLOTS:
         }
         }
     }
+
+    // The page holds what is pasted: a float stays inside the custom module (the next module starts below
+    // it), and code wider than the screen is noted above the page.
+    void thePageHoldsWhatIsPasted()
+    {
+        RenderedPage page(QSize(1100, 900));
+        const QString floated = "<div><div style=\"float:left;width:200px;height:300px;background:#ff0000;\"></div>"
+                                "</div>";
+        QVERIFY(page.loadPreview(floated, PreviewWidth::Taobao950, m_scratch.filePath("floated.html")));
+        QCOMPARE(page.run("(function () { var modules = document.querySelectorAll('.kelvane-module');"
+                          " var custom = document.querySelector('.kelvane-custom .kelvane-module-body div div');"
+                          " var next = modules[modules.length - 1].getBoundingClientRect();"
+                          " return String(next.top >= custom.getBoundingClientRect().bottom); })()"),
+                 QString("true"));
+        QCOMPARE(page.run("getComputedStyle(document.querySelector('.kelvane-wide-note')).display"), QString("none"));
+
+        const QString wide = "<div style=\"position:relative;height:100px;\"><div style=\"position:absolute;"
+                             "left:-960px;width:2870px;height:100px;background:#00ff00;\"></div></div>";
+        QVERIFY(page.loadPreview(wide, PreviewWidth::FullScreen1920, m_scratch.filePath("wide.html")));
+        QVERIFY(page.waitFor("getComputedStyle(document.querySelector('.kelvane-wide-note')).display !== 'none'"));
+        QVERIFY(page.run("document.querySelector('.kelvane-wide-note').textContent").contains("超过了 1920 像素宽的屏幕"));
+    }
 };
 
 KELVANE_TEST_MAIN(WidgetBehaviourRenderTest)
