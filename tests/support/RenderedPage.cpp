@@ -35,8 +35,21 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 bool RenderedPage::loadPreview(const QString &code, kelvane::PreviewWidth width, const QString &path)
 {
     m_view.page()->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
-    return writeFile(path, kelvane::EncodeGbk(kelvane::PreviewPage(code, width))) && loadFile(path) &&
-           waitFor(QStringLiteral("!!(window.kelvaneWidgets && kelvaneWidgets.ready)"));
+    if (!writeFile(path, kelvane::EncodeGbk(kelvane::PreviewPage(code, width)))) {
+        m_problem = QStringLiteral("the page cannot be written");
+        return false;
+    }
+    if (!loadFile(path)) {
+        m_problem = QStringLiteral("the page did not load");
+        return false;
+    }
+    if (!waitFor(QStringLiteral("!!(window.kelvaneWidgets && kelvaneWidgets.ready)"))) {
+        m_problem = QStringLiteral("the widget runtime did not start: ") +
+                    run(QStringLiteral("typeof KISSY + ' ' + JSON.stringify(window.kelvaneWidgets)"));
+        return false;
+    }
+    m_problem.clear();
+    return true;
 }
 
 bool RenderedPage::waitFor(const QString &script)

@@ -23,6 +23,8 @@ public:
     // The preview page of the code, written and loaded as the preview window does (GBK, remote pictures
     // allowed), once its widget runtime has started; false when it does not load or start.
     bool loadPreview(const QString &code, kelvane::PreviewWidth width, const QString &path);
+    // Why the last loadPreview failed.
+    QString problem() const { return m_problem; }
     // Waits until the script's result is the text "true"; false when it never is.
     bool waitFor(const QString &script);
     // The script's result as text; a null text when the page gave no answer in time.
@@ -36,6 +38,7 @@ private:
     bool loadFile(const QString &path);
 
     QWebEngineView m_view;
+    QString m_problem;
 };
 
 // Colours of a painted page, with room for the rounding of scaled pictures.

@@ -215,7 +215,7 @@ private Q_SLOTS:
 
         RenderedPage page(QSize(PixelsOf(PreviewWidth(width)) + 100, 900));
         const QString path = m_scratch.filePath(QString(QTest::currentDataTag()).replace(' ', '_') + ".html");
-        QVERIFY(page.loadPreview(code, PreviewWidth(width), path));
+        QVERIFY2(page.loadPreview(code, PreviewWidth(width), path), qPrintable(page.problem()));
         QCOMPARE(page.run("JSON.stringify(kelvaneWidgets.errors)"), QString("[]"));
         QCOMPARE(page.run(pageHelpers), QString("kelvane"));
         // The pictures from the web server are painted.
