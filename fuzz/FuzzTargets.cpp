@@ -36,6 +36,7 @@ const std::vector<Target> &Targets()
         {"ShopCss", &FuzzShopCss, {"fuzz-seeds/ShopPages"}},
         {"MovedCode", &FuzzMovedCode, {"marketplace/code"}},
         {"SettingsFile", &FuzzSettingsFile, {"fuzz-seeds/IniFile"}},
+        {"ModuleRules", &FuzzModuleRules, {"fuzz-seeds/ModuleRules", "marketplace/code"}},
     };
     return targets;
 }

@@ -53,5 +53,6 @@ void FuzzLinkParsers(const std::uint8_t *data, std::size_t size);
 void FuzzShopCss(const std::uint8_t *data, std::size_t size);
 void FuzzMovedCode(const std::uint8_t *data, std::size_t size);
 void FuzzSettingsFile(const std::uint8_t *data, std::size_t size);
+void FuzzModuleRules(const std::uint8_t *data, std::size_t size);
 
 }  // namespace kelvane::fuzz

@@ -95,6 +95,12 @@ void Navigate(QWidget *box, const QUrl &address, const QUrl &fallback, int timeo
     box->setProperty("url", address);
 }
 
+void AllowRemotePictures(QWidget *box)
+{
+    if (box)
+        box->setProperty("kelvaneRemotePictures", true);
+}
+
 void Reload(QWidget *box)
 {
     if (!box)

@@ -26,6 +26,10 @@ void Reload(QWidget *box);
 // The box shows its fallback page, not the one it was sent to.
 bool ShowsFallback(const QWidget *box);
 
+// Lets the local page that box shows load pictures (and anything else) from http and https addresses; the
+// engine refuses them to local pages otherwise. For pages the program writes itself, such as previews.
+void AllowRemotePictures(QWidget *box);
+
 // Runs create now, or once browser boxes are released when they are held. The driver holds them so that its
 // report comes at the first paint and only a pause lets pages load.
 void WhenAllowed(QObject *context, std::function<void()> create);

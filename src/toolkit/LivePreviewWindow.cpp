@@ -27,14 +27,31 @@ struct WidthChoice {
 constexpr WidthChoice widthChoices[] = {{"950", PreviewWidth::Taobao950},
                                         {"990", PreviewWidth::Tmall990},
                                         {"750", PreviewWidth::Basic750},
-                                        {"1920", PreviewWidth::FullScreen1920}};
+                                        {"1920", PreviewWidth::FullScreen1920},
+                                        {"1920（基础版750）", PreviewWidth::Basic750FullScreen1920}};
+
+// A file name every system takes: a class name such as "kelvane::GeneralCarouselTool" loses its namespace, and
+// any character that Windows refuses in names becomes "_".
+QString pageFileName(const QString &name)
+{
+    QString part = name.mid(name.lastIndexOf(QLatin1String("::")) + (name.contains(QLatin1String("::")) ? 2 : 0));
+    for (QChar &c : part) {
+        if (QStringView(u"<>:\"/\\|?*").contains(c) || c.unicode() < 0x20)
+            c = u'_';
+    }
+    return QStringLiteral("效果预览_") + SafeNamePart(part) + QStringLiteral(".html");
+}
+
+bool isScreenWide(PreviewWidth width)
+{
+    return width == PreviewWidth::FullScreen1920 || width == PreviewWidth::Basic750FullScreen1920;
+}
 
 }  // namespace
 
 LivePreviewWindow::LivePreviewWindow(const QString &name, QWidget *owner)
     : QWidget(owner, Qt::Window)
-    , m_pageFile(PathInsideFolder(Services::folders().data(),
-                                  QStringLiteral("效果预览_") + SafeNamePart(name) + QStringLiteral(".html")))
+    , m_pageFile(PathInsideFolder(Services::folders().data(), pageFileName(name)))
 {
     setObjectName(QStringLiteral("LivePreviewWindow"));
     setWindowTitle(QStringLiteral("预览效果"));
@@ -43,13 +60,8 @@ LivePreviewWindow::LivePreviewWindow(const QString &name, QWidget *owner)
 
     QStringList widths;
     for (const WidthChoice &choice : widthChoices)
-        widths.append(QString::fromLatin1(choice.text));
+        widths.append(QString::fromUtf8(choice.text));
     m_width = form::combo("预览宽度选择框", widths);
-    m_widgetNote = form::label(
-        QStringLiteral("提示：代码里的轮播、切换、弹出层等效果要靠店铺自己的脚本才会动，这里只显示它们的初始状态。"),
-        "预览说明标签");
-    m_widgetNote->setWordWrap(true);
-    m_widgetNote->hide();
     m_boxMissing = form::label(QString(), "预览组件提示标签");
     m_boxMissing->setWordWrap(true);
     m_boxMissing->hide();
@@ -58,7 +70,6 @@ LivePreviewWindow::LivePreviewWindow(const QString &name, QWidget *owner)
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form::row(
         {form::label(QStringLiteral("页面宽度"), "预览宽度标签"), m_width, form::Item::stretch(), m_openInBrowser}));
-    layout->addWidget(m_widgetNote);
     layout->addWidget(m_boxMissing);
     layout->addStretch();
     ApplySkin(this);
@@ -84,14 +95,13 @@ PreviewWidth LivePreviewWindow::width() const
 void LivePreviewWindow::showCode(const QString &code)
 {
     m_code = code;
-    m_widgetNote->setVisible(UsesMarketplaceWidgets(code));
     reload();
 }
 
 void LivePreviewWindow::fitWidth()
 {
     // A full-width page is judged whole: the window grows to show all 1920 pixels where the screen has room.
-    if (width() != PreviewWidth::FullScreen1920 || !screen())
+    if (!isScreenWide(width()) || !screen())
         return;
     const QMargins margins = layout()->contentsMargins();
     const int wanted = PixelsOf(PreviewWidth::FullScreen1920) + margins.left() + margins.right() +
@@ -130,6 +140,9 @@ void LivePreviewWindow::createBox()
         m_boxMissing->show();
         return;
     }
+    // The page is ours and runs only our scripts; the pictures in the code are the seller's, mostly on the
+    // marketplace's servers.
+    BrowserBoxes::AllowRemotePictures(m_box);
     auto *layout = static_cast<QVBoxLayout *>(this->layout());
     // In the stretch's place.
     delete layout->takeAt(layout->count() - 1);

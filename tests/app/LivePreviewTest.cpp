@@ -64,21 +64,44 @@ private Q_SLOTS:
         QTest::newRow("990") << int(PreviewWidth::Tmall990) << ".kelvane-column, .kelvane-footer { width: 990px; }";
         QTest::newRow("750") << int(PreviewWidth::Basic750) << ".kelvane-custom { width: 750px; margin-left: 200px; }";
         QTest::newRow("1920") << int(PreviewWidth::FullScreen1920) << "body { min-width: 1920px;";
+        QTest::newRow("1920, basic edition")
+            << int(PreviewWidth::Basic750FullScreen1920)
+            << ".kelvane-custom { width: 750px; margin-left: 200px; }\nbody { min-width: 1920px;";
     }
     void pageLayouts()
     {
         QFETCH(int, width);
         QFETCH(QString, rule);
-        const QString code = QStringLiteral("<div>代码</style>预览的内容放这里</div>");
-        const QString page = PreviewPage(code, PreviewWidth(width));
+        const QString pasted = QStringLiteral("<div>代码</style>预览的内容放这里</div>");
+        // The shop drops the stray </style>; the page holds the rest once.
+        const QString code = QStringLiteral("<div>代码预览的内容放这里</div>");
+        const QString page = PreviewPage(pasted, PreviewWidth(width));
         QCOMPARE(page.count(code), 1);
         QVERIFY(page.indexOf(code) > page.indexOf("<div class=\"kelvane-module-title\">自定义内容区</div>"));
         if (!rule.isEmpty()) {
             QVERIFY2(page.contains(rule), qPrintable(rule));
             QVERIFY(page.indexOf(rule) < page.indexOf("</style>"));
         } else {
-            QCOMPARE(page, PreviewPage(code));
+            QCOMPARE(page, PreviewPage(pasted));
         }
+    }
+
+    // Style sheets (fixed background, system navigation) style the page as the navigation area's settings do;
+    // they are not module code, so they are neither shown as text nor checked as markup.
+    void styleSheetsStyleThePage()
+    {
+        const QString css = QStringLiteral("body{background:url(https://img.example/bg.jpg) no-repeat center fixed;}\r\n"
+                                           ".tshop-pbsm-shop-nav-ch .skin-box-bd{height:40px;}</style><b>x</b>");
+        QVERIFY(IsStyleSheetCode(css));
+        QVERIFY(!IsStyleSheetCode("<div style=\"a{b}\"></div>"));
+        const QString page = PreviewPage(css, PreviewWidth::Taobao950);
+        const qsizetype rules = page.indexOf("body{background:url(https://img.example/bg.jpg)");
+        QVERIFY(rules > 0 && rules < page.indexOf("</head>"));
+        QVERIFY(page.contains(".tshop-pbsm-shop-nav-ch .skin-box-bd{height:40px;}<\\/style><b>x<\\/b>"));
+        QCOMPARE(page.count("</style>"), 1);
+        QVERIFY(page.contains("这段代码是样式（CSS），已像店铺导航区的“显示设置”一样应用到整个页面。"));
+        // The page's navigation carries the shop's classes that system-navigation CSS addresses.
+        QVERIFY(page.contains("<div class=\"kelvane-nav tshop-pbsm-shop-nav-ch\"><div class=\"skin-box-bd\">"));
     }
 
     void widgetsAreRecognised_data()
@@ -111,7 +134,7 @@ private Q_SLOTS:
             run(generate("<b>第一版</b>") + QStringList{"--click", "预览效果按钮", "--pause", "4000"} +
                 generate("<b>第二版</b>") +
                 QStringList{"--pause", "3000", "--set", "预览宽度选择框=1920", "--pause", "3000", "--dump", box,
-                            "--dump", "预览宽度选择框", "--dump", "预览说明标签"});
+                            "--dump", "预览宽度选择框"});
         QVERIFY2(shown.exitCode == 0, qPrintable(shown.errorOutput));
         QCOMPARE(shown.report.value("windows").toArray().toVariantList(), QVariantList{"预览效果"});
         const QString page = shown.control(box).value("text").toString();
@@ -120,7 +143,6 @@ private Q_SLOTS:
         QVERIFY(page.contains("min-width: 1920px"));
         QVERIFY(page.contains("自定义内容区"));
         QCOMPARE(shown.control("预览宽度选择框").value("text").toString(), QString("1920"));
-        QCOMPARE(shown.control("预览说明标签").value("visible").toBool(), false);
         // The page file goes with the preview.
         QVERIFY(QDir(m_scratch.filePath("data")).entryList({"效果预览_*"}).isEmpty());
     }
@@ -150,12 +172,21 @@ private Q_SLOTS:
         QVERIFY(missing.errorOutput.contains("no open window LivePreviewWindow"));
     }
 
-    void marketplaceWidgetsCarryANote()
+    // The page shows the code as the shop keeps it, lists above the page what the shop strips, and carries the
+    // widget runtime (it loads no script from anywhere else).
+    void thePreviewShowsWhatTheShopKeeps()
     {
-        const CliResult noted = run(generate("<div class=\"J_TWidget\" data-widget-type=\"Carousel\">轮播</div>") +
-                                    QStringList{"--click", "预览效果动作", "--dump", "预览说明标签"});
-        QVERIFY2(noted.exitCode == 0, qPrintable(noted.errorOutput));
-        QCOMPARE(noted.control("预览说明标签").value("visible").toBool(), true);
+        const CliResult shown =
+            run(generate("<script>alert('弹窗')</script><b id=\"x\">粗体</b>") +
+                QStringList{"--click", "预览效果动作", "--pause", "4000", "--dump", box});
+        QVERIFY2(shown.exitCode == 0, qPrintable(shown.errorOutput));
+        const QString page = shown.control(box).value("text").toString();
+        QVERIFY2(page.contains("<b>粗体</b>"), qPrintable(page.left(3000)));
+        QVERIFY(!page.contains("alert('弹窗')"));
+        QVERIFY(page.contains("第1行：&lt;script&gt; 会被店铺删除"));
+        QVERIFY(page.contains("第1行：id 属性会被店铺删除（id=\"x\"）"));
+        QVERIFY(page.contains("window.kelvaneWidgets"));
+        QVERIFY(!page.contains("<script src"));
     }
 };
 

@@ -5,7 +5,7 @@
 #include "core/Settings.h"
 #include "core/TextCodec.h"
 #include "support/LoopbackServer.h"
-#include "support/ModuleRules.h"
+#include "core/ModuleRules.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -312,21 +312,21 @@ private Q_SLOTS:
         QTest::newRow("quoted > in an attribute") << "<div data-x=\"a>b\" title='c>d'><i></i></div>"
                                                   << "";
         QTest::newRow("two roots") << "<div></div><div></div>"
-                                   << "2 root elements";
+                                   << "又一个根元素 <div>";
         QTest::newRow("text after the root") << "<div></div>固定层内容"
-                                             << "text after the root element";
+                                             << "根元素之外有文字";
         QTest::newRow("text before the root") << "x<div></div>"
-                                              << "text outside the root element";
+                                              << "根元素之外有文字";
         QTest::newRow("unclosed") << "<div><span></div>"
-                                  << "closes nothing open";
-        QTest::newRow("never closed") << "<div><span></span>"
-                                      << "never closed";
+                                  << "<span> 没有闭合";
+        QTest::newRow("<div> 没有闭合") << "<div><span></span>"
+                                      << "<div> 没有闭合";
         QTest::newRow("nothing") << ""
-                                 << "0 root elements";
+                                 << "代码里没有元素";
         QTest::newRow("script") << "<div><script>x</script></div>"
-                                << "script, style or link";
+                                << "<script> 会被店铺删除";
         QTest::newRow("id") << "<div><a id=\"x\"></a></div>"
-                            << "id attribute";
+                            << "id 属性会被店铺删除";
         QTest::newRow("reserved class") << "<div class=\"J_TModule\"></div>"
                                         << "J_TModule";
         QTest::newRow("whitelisted class") << "<div class=\"J_TWidget tb-module\"></div>"
@@ -336,7 +336,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, code);
         QFETCH(QString, problem);
-        const QStringList problems = kelvane::testing::ModuleRuleViolations(code);
+        const QStringList problems = kelvane::ModuleRules(code).texts();
         if (problem.isEmpty())
             QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
         else
@@ -361,7 +361,8 @@ private Q_SLOTS:
         if (path.isEmpty())
             return;
         const QString text = readAll(":/templates/" + path);
-        const QStringList problems = kelvane::testing::ModuleRuleViolations(text);
+        // A template still holds its placeholders, in its styles and configs too.
+        const QStringList problems = kelvane::ModuleRules(text).texts({kelvane::ModuleFinding::Kind::Placeholder, kelvane::ModuleFinding::Kind::WidgetConfig});
         QVERIFY2(problems.isEmpty(), qPrintable(path + ": " + problems.join("; ")));
     }
 

@@ -5,7 +5,7 @@
 
 namespace kelvane::testing {
 
-// What the template pack keeps in every filled output beyond the module's own rules (ModuleRules.h). Each
+// What the template pack keeps in every filled output beyond the module's own rules (core/ModuleRules.h). Each
 // returns the problems found, one line each, empty when the code keeps the rule.
 
 // Every data-widget-config is an object literal as the marketplace writes it (keys and strings in single

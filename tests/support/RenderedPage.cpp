@@ -1,6 +1,9 @@
 #include "RenderedPage.h"
 
+#include "core/TextCodec.h"
+
 #include <QFile>
+#include <QWebEngineSettings>
 #include <QTest>
 #include <QUrl>
 #include <memory>
@@ -19,12 +22,48 @@ RenderedPage::RenderedPage(QSize viewSize)
     m_view.show();
 }
 
-bool RenderedPage::load(const QString &html, const QString &path)
+namespace {
+
+bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(html.toUtf8()) < 0)
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+}  // namespace
+
+bool RenderedPage::loadPreview(const QString &code, kelvane::PreviewWidth width, const QString &path)
+{
+    m_view.page()->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
+    if (!writeFile(path, kelvane::EncodeGbk(kelvane::PreviewPage(code, width)))) {
+        m_problem = QStringLiteral("the page cannot be written");
         return false;
-    file.close();
+    }
+    if (!loadFile(path)) {
+        m_problem = QStringLiteral("the page did not load");
+        return false;
+    }
+    if (!waitFor(QStringLiteral("!!(window.kelvaneWidgets && kelvaneWidgets.ready)"))) {
+        m_problem = QStringLiteral("the widget runtime did not start: ") +
+                    run(QStringLiteral("typeof KISSY + ' ' + JSON.stringify(window.kelvaneWidgets)"));
+        return false;
+    }
+    m_problem.clear();
+    return true;
+}
+
+bool RenderedPage::waitFor(const QString &script)
+{
+    return QTest::qWaitFor([&] { return run(script) == QLatin1String("true"); }, patienceMs);
+}
+
+bool RenderedPage::load(const QString &html, const QString &path)
+{
+    return writeFile(path, html.toUtf8()) && loadFile(path);
+}
+
+bool RenderedPage::loadFile(const QString &path)
+{
     bool loaded = false;
     const auto connection = QObject::connect(&m_view, &QWebEngineView::loadFinished, [&](bool) { loaded = true; });
     m_view.load(QUrl::fromLocalFile(path));

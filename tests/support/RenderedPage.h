@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/PreviewPage.h"
+
 #include <QColor>
 #include <QImage>
 #include <QJsonObject>
@@ -18,6 +20,13 @@ public:
 
     // Writes html to path and loads it; false when the file cannot be written or the page does not load.
     bool load(const QString &html, const QString &path);
+    // The preview page of the code, written and loaded as the preview window does (GBK, remote pictures
+    // allowed), once its widget runtime has started; false when it does not load or start.
+    bool loadPreview(const QString &code, kelvane::PreviewWidth width, const QString &path);
+    // Why the last loadPreview failed.
+    QString problem() const { return m_problem; }
+    // Waits until the script's result is the text "true"; false when it never is.
+    bool waitFor(const QString &script);
     // The script's result as text; a null text when the page gave no answer in time.
     QString run(const QString &script);
     // The page as painted once the pixel at probe has the colour; a null image when it never does.
@@ -26,7 +35,10 @@ public:
     QWebEngineView &view() { return m_view; }
 
 private:
+    bool loadFile(const QString &path);
+
     QWebEngineView m_view;
+    QString m_problem;
 };
 
 // Colours of a painted page, with room for the rounding of scaled pictures.

@@ -1,9 +1,11 @@
 // The library behind BrowserBoxes: the only code of the program that links the web engine. The program loads it
 // on demand, so Chromium enters a process only when a browser box is shown.
+#include <QDynamicPropertyChangeEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 
 namespace {
@@ -44,6 +46,17 @@ public:
                     box->setProperty("kelvanePageHtml", html);
             });
         });
+    }
+
+protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::DynamicPropertyChange &&
+            static_cast<QDynamicPropertyChangeEvent *>(event)->propertyName() == "kelvaneRemotePictures") {
+            page()->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls,
+                                             property("kelvaneRemotePictures").toBool());
+        }
+        return QWebEngineView::event(event);
     }
 
 private:

@@ -1,5 +1,6 @@
 #include "CodePreviewWindow.h"
 
+#include "core/ModuleRules.h"
 #include "core/PreviewPage.h"
 #include "core/TextCodec.h"
 #include "platform/Services.h"
@@ -39,6 +40,19 @@ bool writeGbk(const QString &path, const QString &text)
     return file.write(bytes) == bytes.size() && file.commit();
 }
 
+// The findings as the window lists them: the first few, and how many more the page lists.
+QString findingsText(const ModuleCheck &check)
+{
+    constexpr qsizetype shown = 8;
+    QStringList lines = check.summary().split(u'\n');
+    if (lines.size() > shown) {
+        const qsizetype more = lines.size() - shown;
+        lines.resize(shown);
+        lines.append(QStringLiteral("……还有%1条，见预览页面顶部").arg(more));
+    }
+    return lines.join(u'\n');
+}
+
 }  // namespace
 
 CodePreviewWindow::CodePreviewWindow()
@@ -49,11 +63,16 @@ CodePreviewWindow::CodePreviewWindow()
     m_code->setMinimumSize(530, 250);
     auto *preview = form::button("预览效果按钮", QStringLiteral("点击预览效果"));
     auto *clear = form::button("清空预览效果代码按钮1", QStringLiteral("清空代码"));
+    m_findings = form::label(QString(), "模块规则检查标签");
+    m_findings->setWordWrap(true);
+    m_findings->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_findings->hide();
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(
         form::label(QStringLiteral("预览的代码内容放这里↓（全屏代码、轮播代码、弹出层等）"), "预览内容标签"));
     layout->addWidget(m_code, 1);
+    layout->addWidget(m_findings);
     layout->addLayout(
         form::row({form::notes(QStringLiteral("使用说明"), {QStringLiteral("先生成复制好代码，再使用本功能！")}),
                    form::column({preview, clear})}));
@@ -80,6 +99,13 @@ void CodePreviewWindow::preview()
     if (auto missing = ValidateRequired({{code, "请输入预览内容", "预览效果内容编辑框1"}})) {
         showFailure(*missing);
         return;
+    }
+    // The same list the page shows above the shop, here beside the code it is about.
+    if (!IsStyleSheetCode(code)) {
+        m_findings->setText(findingsText(ModuleRules(code)));
+        m_findings->show();
+    } else {
+        m_findings->hide();
     }
     const QString path = previewFile();
     if (!writeGbk(path, PreviewPage(code))) {

@@ -2,11 +2,13 @@
 
 #include "toolkit/ToolWindow.h"
 
+class QLabel;
 class QPlainTextEdit;
 
 namespace kelvane {
 
-// Shows generated code inside a shop page in the default browser, before the user pastes it into the shop.
+// Shows any code inside a shop page in the default browser, before the user pastes it into the shop, as the
+// shop would keep it; lists what the shop would strip or refuse, by line.
 class CodePreviewWindow final : public ToolWindow {
     Q_OBJECT
 
@@ -18,6 +20,7 @@ private:
     void preview();
 
     QPlainTextEdit *m_code;
+    QLabel *m_findings;
 };
 
 }  // namespace kelvane

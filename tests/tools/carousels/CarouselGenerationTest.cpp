@@ -1,6 +1,6 @@
 #include "support/TestMain.h"
 #include "support/TemplateServerFixture.h"
-#include "support/ModuleRules.h"
+#include "core/ModuleRules.h"
 
 #include <QJsonArray>
 #include <QRegularExpression>
@@ -502,7 +502,7 @@ private Q_SLOTS:
             fixture.runWithBundledPack(window, steps + layer + ClickAndWait(generateButton) + ClickAndWait(generateButton));
         QCOMPARE(run.messageTexts(), (QStringList{success, success}));
         const QString code = Unmarked(run.clipboard());
-        const QStringList problems = ModuleRuleViolations(code);
+        const QStringList problems = kelvane::ModuleRules(code).texts();
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
 
         static const QStringList placeholders{

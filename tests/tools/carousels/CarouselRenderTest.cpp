@@ -1,6 +1,7 @@
 #include "support/TestMain.h"
 #include "support/TemplateServerFixture.h"
 #include "support/RenderedPage.h"
+#include "core/PreviewPage.h"
 
 #include <QColor>
 #include <QDir>
@@ -18,10 +19,9 @@ namespace {
 
 const char *const slideColours[] = {"#3a7bd5", "#e67e22", "#27ae60", "#8e44ad", "#c0392b"};
 
-// Stand-ins for what the marketplace's page brings: its classes with a position of their own (and padding,
-// border, size and place that the code must override), and a small widget runtime that finds a carousel's
-// parts by the classes its config names, inside the carousel, and shows the slide whose trigger the mouse
-// is over. Both belong to this test page only.
+// What the marketplace's page brings: its classes with a position of their own (and padding, border, size and
+// place that the code must override, a stand-in of ours), and the preview's widget runtime (the marketplace's
+// Carousel). The carousels are held still after they start, so that only the test's pointer turns them.
 const char *const pageHead = R"(<!DOCTYPE html><html><head><meta charset="utf-8"><style>
 body{margin:0;background:#eeeeee;}
 .footer-more-trigger,.sn-simple-logo{position:absolute;left:7px;top:9px;width:88px;height:20px;padding:5px;
@@ -29,23 +29,16 @@ border:3px solid #00ff00;}
 </style></head><body>)";
 
 const char *const pageTail = R"(<script>
-window.kelvaneCarousels = Array.from(document.querySelectorAll('.J_TWidget')).map(function (widget) {
-  var config = JSON.parse(widget.getAttribute('data-widget-config').replace(/'/g, '"'));
-  var first = function (cls) { return widget.querySelector('.' + cls); };
-  var carousel = { widget: widget, config: config, nav: first(config.navCls), content: first(config.contentCls),
-                   prev: first(config.prevBtnCls), next: first(config.nextBtnCls), current: 0 };
-  carousel.triggers = Array.from(carousel.nav.children);
-  carousel.panels = Array.from(carousel.content.children);
-  carousel.show = function (index) {
-    carousel.current = index;
-    carousel.panels.forEach(function (panel, k) { panel.style.display = k === index ? '' : 'none'; });
-  };
-  carousel.triggers.forEach(function (trigger, k) {
-    trigger.addEventListener('mouseover', function () { carousel.show(k); });
-  });
-  carousel.show(0);
-  return carousel;
-});
+// Read once the runtime has started.
+var kelvaneMade = null;
+Object.defineProperty(window, 'kelvaneCarousels', { get: function () {
+  return kelvaneMade || (kelvaneMade = kelvaneWidgets.widgets.filter(function (w) { return w.type === 'Carousel'; }).map(function (w) {
+    var c = w.widget;
+    if (c.stop) c.stop();
+    return { widget: w.element, config: w.config, triggers: Array.from(c.triggers), panels: Array.from(c.panels),
+             prev: c.prevBtn, next: c.nextBtn, get current() { return c.activeIndex; }, busy: function () { return !!c.anim; } };
+  }));
+} });
 function kelvaneRect(element) {
   var r = element.getBoundingClientRect();
   return { x: r.x, y: r.y, width: r.width, height: r.height };
@@ -189,7 +182,11 @@ private Q_SLOTS:
         const QString pagePath =
             m_dir.filePath(QString(QTest::currentDataTag()).replace(' ', '_').remove(',') + ".html");
         RenderedPage rendered(QSize(viewWidth, 1150));
+        page.replace("<script>\n// Read once", kelvane::PreviewRuntime() + "<script>\n// Read once");
         QVERIFY(rendered.load(page, pagePath));
+        QVERIFY(rendered.waitFor("!!(window.kelvaneWidgets && kelvaneWidgets.ready)"));
+        QCOMPARE(rendered.run("JSON.stringify(kelvaneWidgets.errors)"), QString("[]"));
+        QCOMPARE(rendered.run("String(kelvaneCarousels.length)"), QString("2"));
 
         const QJsonArray carousels = QJsonDocument::fromJson(rendered.run("kelvaneReport()").toUtf8()).array();
         QCOMPARE(carousels.size(), 2);
@@ -242,7 +239,9 @@ private Q_SLOTS:
 
         // The mouse over the second trigger of the first carousel shows its second slide; the other stays.
         rendered.run("kelvaneCarousels[0].triggers[1].dispatchEvent(new MouseEvent('mouseover', "
-                     "{bubbles: true})); 'ok'");
+                     "{bubbles: true, relatedTarget: document.body})); 'ok'");
+        // The library turns after its delay and scrolls for its duration.
+        QVERIFY(rendered.waitFor("kelvaneCarousels[0].current === 1 && !kelvaneCarousels[0].busy()"));
         const QJsonObject first = carousels[0].toObject();
         const QJsonObject second = carousels[1].toObject();
         auto probeOf = [](const QJsonObject &carousel) {

@@ -106,6 +106,31 @@ private Q_SLOTS:
         QCOMPARE(opened(relative), QStringList{file});
     }
 
+    // The window lists what the shop would strip or refuse, by line, as the page does above the shop.
+    void findingsAreListed_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("findings");
+        QTest::newRow("script on line 3")
+            << "<div>\r\n<p>促销</p>\r\n<script type=\"text/javascript\">alert(1)</script>\r\n</div>"
+            << "第3行：<script> 会被店铺删除";
+        QTest::newRow("clean") << "<div class=\"kelvane_a\">全屏</div>" << "代码符合店铺模块规则";
+        QTest::newRow("two roots and an id") << "<div id=\"a\"></div>\n<div></div>"
+                                             << "第1行：id 属性会被店铺删除（id=\"a\"）\n"
+                                                "第2行：又一个根元素 <div>，自定义内容区只能有一个根元素";
+    }
+    void findingsAreListed()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, findings);
+        QTemporaryDir data;
+        const CliResult run = RunCli({"--data-dir", data.path(), tool, "--set", box + "=" + code, "--click",
+                                      previewButton, "--dump", "模块规则检查标签"});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.control("模块规则检查标签").value("text").toString(), findings);
+        QCOMPARE(run.control("模块规则检查标签").value("visible").toBool(), true);
+    }
+
     void emptyCode()
     {
         QTemporaryDir data;

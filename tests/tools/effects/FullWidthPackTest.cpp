@@ -1,5 +1,5 @@
 #include "support/TestMain.h"
-#include "support/ModuleRules.h"
+#include "core/ModuleRules.h"
 #include "support/PackFiles.h"
 #include "support/TemplateServerFixture.h"
 
@@ -53,7 +53,7 @@ private Q_SLOTS:
         const CliResult run = fixture.runWithBundledPack(window, steps);
         const QString code = run.clipboard();
         QVERIFY2(!code.isEmpty(), qPrintable(run.messageTexts().join('\n')));
-        const QStringList problems = ModuleRuleViolations(code);
+        const QStringList problems = kelvane::ModuleRules(code).texts();
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
         static const QRegularExpression leftOver(
             "宽度|高度|全屏内容|间距|偏移值|滚动速度|滚动背景图片|透明图片地址|点击链接地址|海报图片地址|FLASH挂件|浮动(宽度|高度|图片|链接)|"
@@ -105,7 +105,7 @@ private Q_SLOTS:
         QVERIFY(slide.endsWith("</a>"));
         QVERIFY(slide.contains("background:url(https://img.example/poster.jpg) top center no-repeat;"));
         QCOMPARE(slide.count("background:url(data:image/svg+xml,"), 4);
-        QVERIFY(ModuleRuleViolations(slide).isEmpty());
+        QVERIFY2(kelvane::ModuleRules(slide).findings.isEmpty(), qPrintable(kelvane::ModuleRules(slide).summary()));
     }
 
     // The ten effect pictures are valid inside an unquoted url() in a double-quoted attribute.

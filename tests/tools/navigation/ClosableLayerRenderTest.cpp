@@ -1,6 +1,7 @@
 #include "support/TestMain.h"
 #include "support/PackFiles.h"
 #include "support/RenderedPage.h"
+#include "core/PreviewPage.h"
 #include "support/TemplateServerFixture.h"
 
 #include <QJsonArray>
@@ -13,8 +14,8 @@ using namespace kelvane::testing;
 
 namespace {
 
-// The marketplace's borrowed classes as its page gives them, and a small widget runtime: a carousel's panels
-// are the children of its content class, its next and previous arrows switch them on a click, round the ends.
+// The marketplace's borrowed classes as its page gives them (a stand-in of ours), and the preview's widget
+// runtime: the marketplace's Carousel, whose next and previous arrows close and open the layer.
 const char *const pageHead = R"(<!DOCTYPE html><html><head><meta charset="utf-8"><style>
 body{margin:0;background:#eeeeee;}
 .footer-more-trigger,.sn-simple-logo{position:absolute;left:7px;top:9px;width:88px;height:20px;padding:5px;
@@ -22,28 +23,28 @@ border:3px solid #00ff00;}
 </style></head><body>)";
 
 const char *const pageTail = R"(<script>
-Array.from(document.querySelectorAll('.J_TWidget')).forEach(function (widget) {
-  var config = JSON.parse(widget.getAttribute('data-widget-config').replace(/'/g, '"'));
-  var first = function (cls) { return widget.querySelector('.' + cls); };
-  var c = { config: config, content: first(config.contentCls), prev: first(config.prevBtnCls),
-            next: first(config.nextBtnCls), current: 0 };
-  c.panels = Array.from(c.content.children);
-  c.show = function (index) {
-    c.current = (index + c.panels.length) % c.panels.length;
-    c.panels.forEach(function (panel, k) { panel.style.display = k === c.current ? '' : 'none'; });
-  };
-  c.next.addEventListener('click', function () { c.show(c.current + 1); });
-  c.prev.addEventListener('click', function () { c.show(c.current - 1); });
-  c.show(0);
-  widget.kelvane = c;
-});
+function kelvaneCarousel(widget) {
+  var made = kelvaneWidgets.widgets.filter(function (w) { return w.element === widget; })[0].widget;
+  return { current: made.activeIndex, next: made.nextBtn, prev: made.prevBtn, busy: !!made.anim };
+}
+// An arrow pressed as a mouse presses it: the library switches on mousedown.
+function kelvanePress(index, arrow) {
+  var c = kelvaneCarousel(document.querySelectorAll('.J_TWidget')[index]);
+  c[arrow].dispatchEvent(new MouseEvent('mousedown', { bubbles: true }));
+  c[arrow].dispatchEvent(new MouseEvent('mouseup', { bubbles: true }));
+  c[arrow].dispatchEvent(new MouseEvent('click', { bubbles: true }));
+  return 'ok';
+}
 function kelvaneRect(element) {
   var r = element.getBoundingClientRect();
-  return { x: r.x, y: r.y, width: r.width, height: r.height, shown: element.offsetParent !== null };
+  // Shown: painted on top at its own centre (a panel scrolled out of the carousel's view is not).
+  var hit = document.elementFromPoint(r.x + r.width / 2, r.y + r.height / 2);
+  return { x: r.x, y: r.y, width: r.width, height: r.height,
+           shown: !!hit && (hit === element || element.contains(hit)) };
 }
 function kelvaneReport() {
   return JSON.stringify(Array.from(document.querySelectorAll('.J_TWidget')).map(function (widget) {
-    var c = widget.kelvane;
+    var c = kelvaneCarousel(widget);
     return { root: kelvaneRect(widget), holder: kelvaneRect(widget.parentElement), current: c.current,
              layer: kelvaneRect(widget.querySelector('[class*="_box"]')), close: kelvaneRect(c.next),
              expand: kelvaneRect(c.prev) };
@@ -96,10 +97,12 @@ private Q_SLOTS:
                 "<div class=\"footer-more-trigger mallNav-others sn-simple-logo\" style=\"width:300px;height:200px;"
                 "border:0;padding:0;right:auto;z-index:99;top:30px;left:100px;\">" +
                 fragment.clipboard() + "</div></div>";
-        page += QString::fromUtf8(pageTail);
+        page += kelvane::PreviewRuntime() + QString::fromUtf8(pageTail);
         QTemporaryDir dir;
         RenderedPage rendered(QSize(1920, 1200));
         QVERIFY(rendered.load(page, dir.filePath("page.html")));
+        QVERIFY(rendered.waitFor("!!(window.kelvaneWidgets && kelvaneWidgets.ready)"));
+        QCOMPARE(rendered.run("JSON.stringify(kelvaneWidgets.errors)"), QString("[]"));
 
         QJsonArray layers = report(rendered);
         QCOMPARE(layers.size(), 2);
@@ -123,13 +126,19 @@ private Q_SLOTS:
         QVERIFY(!layer["expand"].toObject()["shown"].toBool());
 
         // Closed: the expand button shows at its own offset; expanded again: the layer is back.
-        layer = report(rendered, "document.querySelectorAll('.J_TWidget')[0].kelvane.next.click()")[0].toObject();
+        rendered.run("kelvanePress(0, 'next')");
+        QVERIFY(rendered.waitFor("kelvaneCarousel(document.querySelectorAll('.J_TWidget')[0]).current === 1 && "
+                                 "!kelvaneCarousel(document.querySelectorAll('.J_TWidget')[0]).busy"));
+        layer = report(rendered)[0].toObject();
         QCOMPARE(layer["current"].toInt(), 1);
         QVERIFY(!layer["close"].toObject()["shown"].toBool());
         QVERIFY(layer["expand"].toObject()["shown"].toBool());
         QCOMPARE(layer["expand"].toObject()["x"].toDouble(), 460.0 + 10);
         QCOMPARE(layer["expand"].toObject()["y"].toDouble(), root["y"].toDouble() + 20);
-        layer = report(rendered, "document.querySelectorAll('.J_TWidget')[0].kelvane.prev.click()")[0].toObject();
+        rendered.run("kelvanePress(0, 'prev')");
+        QVERIFY(rendered.waitFor("kelvaneCarousel(document.querySelectorAll('.J_TWidget')[0]).current === 0 && "
+                                 "!kelvaneCarousel(document.querySelectorAll('.J_TWidget')[0]).busy"));
+        layer = report(rendered)[0].toObject();
         QCOMPARE(layer["current"].toInt(), 0);
         QVERIFY(layer["close"].toObject()["shown"].toBool());
 

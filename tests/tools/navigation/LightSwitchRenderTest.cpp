@@ -1,6 +1,7 @@
 #include "support/TestMain.h"
 #include "support/RenderedPage.h"
 #include "support/ToolRun.h"
+#include "core/PreviewPage.h"
 
 #include <QColor>
 #include <QDir>
@@ -18,45 +19,30 @@ namespace {
 
 const char *const pictureColours[] = {"#3a7bd5", "#e67e22", "#27ae60", "#8e44ad", "#c0392b", "#16a085"};
 
-// A stand-in for the marketplace's Popup widget, for this test page only: a popup opens while the pointer is
-// over its trigger, placed on its align node's corner moved by the offset, and closes when the pointer leaves.
-// kelvanePoint(x, y) moves the pointer as a browser would: the element under the point (elements that let the
-// pointer through are passed) is entered, and the links the pointer was over before are left.
+// The page runs the preview's widget runtime (the marketplace's Popup). kelvanePoint(x, y) moves the pointer as a
+// browser would: the element under the point (elements that let the pointer through are passed) gets mouseover,
+// the one it left mouseout, each naming the other.
 const char *const pageHead = R"(<!DOCTYPE html><html><head><meta charset="utf-8"><style>
 body{margin:0;background:#ffffff;}
 </style></head><body>)";
 
 const char *const pageTail = R"(<script>
-window.kelvanePopups = Array.from(document.querySelectorAll('.J_TWidget')).filter(function (widget) {
-  return widget.getAttribute('data-widget-type') === 'Popup';
-}).map(function (popup) {
-  var config = JSON.parse(popup.getAttribute('data-widget-config').replace(/'/g, '"'));
-  var triggers = Array.from(document.querySelectorAll(config.trigger));
-  var anchors = Array.from(document.querySelectorAll(config.align.node));
-  triggers.forEach(function (trigger) {
-    trigger.addEventListener('mouseenter', function () {
-      var node = anchors[0].getBoundingClientRect();
-      popup.style.position = 'absolute';
-      popup.style.left = (node.left + window.scrollX + config.align.offset[0]) + 'px';
-      popup.style.top = (node.top + window.scrollY + config.align.offset[1]) + 'px';
-      popup.style.display = 'block';
-    });
-    trigger.addEventListener('mouseleave', function () { popup.style.display = 'none'; });
-  });
-  return { triggers: triggers.length, anchors: anchors.length, type: config.triggerType };
-});
-var kelvaneOver = [];
+var kelvaneHit = null;
 function kelvanePoint(x, y) {
   var hit = document.elementFromPoint(x, y);
-  var now = [];
-  for (var e = hit; e; e = e.parentElement) { if (e.tagName === 'A') now.push(e); }
-  kelvaneOver.forEach(function (e) { if (now.indexOf(e) < 0) e.dispatchEvent(new MouseEvent('mouseleave')); });
-  now.forEach(function (e) { if (kelvaneOver.indexOf(e) < 0) e.dispatchEvent(new MouseEvent('mouseenter')); });
-  kelvaneOver = now;
+  if (hit !== kelvaneHit) {
+    if (kelvaneHit) kelvaneHit.dispatchEvent(new MouseEvent('mouseout', { bubbles: true, relatedTarget: hit }));
+    if (hit) hit.dispatchEvent(new MouseEvent('mouseover', { bubbles: true, relatedTarget: kelvaneHit }));
+  }
+  kelvaneHit = hit;
   return hit ? hit.tagName : '';
 }
 function kelvaneReport() {
-  return JSON.stringify({ popups: window.kelvanePopups, pictures: Array.from(document.querySelectorAll('a img')).map(
+  var popups = kelvaneWidgets.widgets.filter(function (w) { return w.type === 'Popup'; }).map(function (w) {
+    return { triggers: w.widget.get('trigger').length, anchors: document.querySelectorAll(w.config.align.node).length,
+             type: w.config.triggerType };
+  });
+  return JSON.stringify({ errors: kelvaneWidgets.errors, popups: popups, pictures: Array.from(document.querySelectorAll('a img')).map(
     function (img) { var r = img.getBoundingClientRect(); return { x: r.x, y: r.y, width: r.width, height: r.height }; }) });
 }
 </script></body></html>)";
@@ -114,11 +100,13 @@ private Q_SLOTS:
         QString page = QString::fromUtf8(pageHead);
         for (const QString &code : codes)
             page += QString("<div style=\"width:950px;margin:0 auto 40px;\">%1</div>").arg(code);
-        page += QString::fromUtf8(pageTail);
+        page += kelvane::PreviewRuntime() + QString::fromUtf8(pageTail);
         RenderedPage rendered(QSize(1000, 1100));
         QVERIFY(rendered.load(page, dir.filePath("light-switch.html")));
+        QVERIFY(rendered.waitFor("!!(window.kelvaneWidgets && kelvaneWidgets.ready)"));
 
         const QJsonObject report = QJsonDocument::fromJson(rendered.run("kelvaneReport()").toUtf8()).object();
+        QCOMPARE(report["errors"].toArray().size(), 0);
         const QJsonArray popups = report["popups"].toArray();
         QCOMPARE(popups.size(), 12);
         for (const QJsonValue &popup : popups) {
@@ -152,7 +140,13 @@ private Q_SLOTS:
                 }
                 return true;
             };
-            QTRY_VERIFY2_WITH_TIMEOUT(matches(), qPrintable(QString("pointed picture %1").arg(lit)), 30000);
+            QTRY_VERIFY2_WITH_TIMEOUT(
+                matches(),
+                qPrintable(QString("pointed picture %1: ").arg(lit) +
+                           rendered.run("JSON.stringify(kelvaneWidgets.widgets.map(function (w) { var r = "
+                                        "w.element.getBoundingClientRect(); return [getComputedStyle(w.element)"
+                                        ".visibility, Math.round(r.x), Math.round(r.y), Math.round(r.width)]; }))")),
+                30000);
         };
 
         expectPainted(-1);

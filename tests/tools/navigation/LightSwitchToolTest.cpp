@@ -1,6 +1,6 @@
 #include "support/TestMain.h"
 #include "support/LoopbackServer.h"
-#include "support/ModuleRules.h"
+#include "core/ModuleRules.h"
 #include "support/ToolRun.h"
 
 #include <QDir>
@@ -257,7 +257,7 @@ private Q_SLOTS:
         const CliResult run = RunCli(QStringList{"--settings", WriteSettingsFile(dir.path(), {}), tool} +
                                      set(type, "1") + set(opacityBox, "0.45") + addresses() + click());
         const QString code = run.clipboard();
-        QVERIFY2(ModuleRuleViolations(code).isEmpty(), qPrintable(ModuleRuleViolations(code).join("; ")));
+        QVERIFY2(kelvane::ModuleRules(code).findings.isEmpty(), qPrintable(kelvane::ModuleRules(code).summary()));
         QVERIFY(code.contains(size));
         QCOMPARE(code.count("background:#000000;opacity:0.45;"), qsizetype(30));  // five veils on each of six
         QCOMPARE(code.count("data-widget-type=\"Popup\""), qsizetype(6));

@@ -1,6 +1,6 @@
 #include "support/TestMain.h"
 #include "core/RandomClassName.h"
-#include "support/ModuleRules.h"
+#include "core/ModuleRules.h"
 #include "support/PackFiles.h"
 #include "tools/navigation/ClosableLayerCode.h"
 #include "tools/navigation/DropdownNavCode.h"
@@ -155,7 +155,7 @@ private Q_SLOTS:
         const QString bar = outcome.results->signAndBar;
         const QString dropdown = outcome.results->dropdown;
         for (const QString &result : {bar, dropdown}) {
-            const QStringList problems = testing::ModuleRuleViolations(result);
+            const QStringList problems = kelvane::ModuleRules(result).texts();
             QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
             for (const QString &word : navigationWords)
                 QVERIFY2(!result.contains(word), qPrintable(word + " left in " + result));
@@ -224,7 +224,7 @@ private Q_SLOTS:
             codes << video.code();
         }
         for (const QString &code : codes) {
-            const QStringList problems = testing::ModuleRuleViolations(code);
+            const QStringList problems = kelvane::ModuleRules(code).texts();
             QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
             for (const QString &word : positionerWords)
                 QVERIFY2(!code.contains(word), qPrintable(word + " left in " + code));

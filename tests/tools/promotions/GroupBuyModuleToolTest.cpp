@@ -1,6 +1,6 @@
 #include "support/TestMain.h"
 #include "support/LoopbackServer.h"
-#include "support/ModuleRules.h"
+#include "core/ModuleRules.h"
 #include "support/ToolRun.h"
 #include "tools/promotions/GroupBuyCode.h"
 
@@ -317,7 +317,7 @@ private Q_SLOTS:
             RunCli(QStringList{"--settings", WriteSettingsFile(dir.path(), {}), tool} + steps + click());
         QCOMPARE(ShownMessages(run), QStringList{success});
         const QString code = run.clipboard();
-        QVERIFY2(ModuleRuleViolations(code).isEmpty(), qPrintable(ModuleRuleViolations(code).join("; ")));
+        QVERIFY2(kelvane::ModuleRules(code).findings.isEmpty(), qPrintable(kelvane::ModuleRules(code).summary()));
         parts << "今日团购：天猫淘宝代码定制"
               << "https://img.example.com/kelvane/groupbuy-460x460.jpg"
               << "href=\"https://item.example.com/item.htm?id=1\""

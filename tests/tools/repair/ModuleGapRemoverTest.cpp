@@ -1,6 +1,6 @@
 #include "support/TestMain.h"
 #include "support/LoopbackServer.h"
-#include "support/ModuleRules.h"
+#include "core/ModuleRules.h"
 #include "support/ToolRun.h"
 
 #include <QDir>
@@ -119,7 +119,7 @@ private Q_SLOTS:
                                         inputs("1920", "600", "10", "10", "<img src=\"a.jpg\">"));
         QCOMPARE(ShownMessages(result), QStringList{success});
         const QString code = result.clipboard();
-        QVERIFY2(ModuleRuleViolations(code).isEmpty(), qPrintable(ModuleRuleViolations(code).join("; ")));
+        QVERIFY2(kelvane::ModuleRules(code).findings.isEmpty(), qPrintable(kelvane::ModuleRules(code).summary()));
         for (const QString part :
              {"height:590px", "margin-top:-10px", "width:1920px", "height:600px", "left:-960px", "<img src=\"a.jpg\">"})
             QVERIFY2(code.contains(part), qPrintable(part));

@@ -1,7 +1,7 @@
 #include "support/TestMain.h"
 #include "PopupRuns.h"
 #include "support/LoopbackServer.h"
-#include "support/ModuleRules.h"
+#include "core/ModuleRules.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -152,7 +152,7 @@ private Q_SLOTS:
         QStringList classes;
         const QString numbered = NumberedClasses(code, stem, &classes);
         QCOMPARE(classes.size(), 1);
-        QVERIFY2(ModuleRuleViolations(code).isEmpty(), qPrintable(ModuleRuleViolations(code).join("; ")));
+        QVERIFY2(kelvane::ModuleRules(code).findings.isEmpty(), qPrintable(kelvane::ModuleRules(code).summary()));
         for (const char *word : {"视图宽度", "视图高度", "总链接", "偏移值", "触点宽度", "图片地址"})
             QVERIFY2(!code.contains(QString::fromUtf8(word)), word);
         QVERIFY(numbered.contains("'navCls':'CLASS1_nav'"));

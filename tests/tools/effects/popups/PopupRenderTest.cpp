@@ -3,6 +3,7 @@
 #include "core/TextCodec.h"
 #include "support/LoopbackServer.h"
 #include "support/RenderedPage.h"
+#include "core/PreviewPage.h"
 
 #include <QColor>
 #include <QDir>
@@ -21,74 +22,27 @@ namespace {
 
 const char *const colours[] = {"#3a7bd5", "#e67e22", "#27ae60", "#8e44ad", "#c0392b", "#16a085", "#f1c40f"};
 
-// Stand-ins for what the marketplace's page brings: its classes with a position of their own (and padding,
-// border, size and place that the code must override), and a small widget runtime: Tabs shows the panel whose
-// trigger the pointer is over, Popup shows its block centred on its node while the pointer is on the trigger.
-// Both belong to this test page only.
+// What the marketplace's page brings: its classes with a position of their own (and padding, border, size and
+// place that the code must override, a stand-in of ours), and the preview's widget runtime (the marketplace's
+// Tabs and Popup).
 const char *const pageHead = R"(<!DOCTYPE html><html><head><meta charset="utf-8"><style>
 body{margin:0;background:#eeeeee;}
 .footer-more-trigger,.sn-simple-logo{position:absolute;left:7px;top:9px;width:88px;height:20px;padding:5px;
 border:3px solid #00ff00;}
 </style></head><body><div style="position:relative;width:990px;margin:0 auto;">)";
 
-const char *const pageTail = R"(</div><script>
-function kelvaneConfig(widget) {
-  return JSON.parse(widget.getAttribute('data-widget-config').replace(/'/g, '"'));
-}
-window.kelvaneTabs = [];
-window.kelvanePopups = [];
-document.querySelectorAll('.J_TWidget').forEach(function (widget) {
-  var config = kelvaneConfig(widget);
-  var type = widget.getAttribute('data-widget-type');
-  if (type === 'Tabs') {
-    var tabs = { nav: widget.querySelector('.' + config.navCls), content: widget.querySelector('.' + config.contentCls),
-                 current: 0 };
-    tabs.triggers = Array.from(tabs.nav.children);
-    tabs.panels = Array.from(tabs.content.children);
-    tabs.show = function (k) {
-      tabs.current = k;
-      tabs.panels.forEach(function (panel, i) { panel.style.display = i === k ? 'block' : 'none'; });
-    };
-    tabs.triggers.forEach(function (trigger, k) {
-      trigger.addEventListener(config.triggerType === 'mouse' ? 'mouseover' : 'click', function () { tabs.show(k); });
-    });
-    tabs.show(0);
-    window.kelvaneTabs.push(tabs);
-  } else if (type === 'Popup') {
-    var popup = { widget: widget, config: config, triggers: Array.from(document.querySelectorAll(config.trigger)) };
-    document.body.appendChild(widget);
-    popup.show = function () {
-      var node = document.querySelector(config.align.node).getBoundingClientRect();
-      widget.style.display = 'block';
-      widget.style.position = 'absolute';
-      var own = widget.getBoundingClientRect();
-      widget.style.left = (node.x + node.width / 2 - own.width / 2 + config.align.offset[0] + window.scrollX) + 'px';
-      widget.style.top = (node.y + node.height / 2 - own.height / 2 + config.align.offset[1] + window.scrollY) + 'px';
-    };
-    popup.triggers.forEach(function (trigger) {
-      if (config.triggerType !== 'mouse')
-        return;
-      trigger.addEventListener('mouseenter', popup.show);
-      trigger.addEventListener('mouseleave', function () { widget.style.display = 'none'; });
-    });
-    window.kelvanePopups.push(popup);
-  }
-});
-// The pointer moves onto the point: what lies on top there gets the events a mouse gives.
+const char *const pageTail = R"(</div>)";
+
+const char *const pageScripts = R"(<script>
+// The pointer moves onto the point: what lies on top there gets mouseover, what it left mouseout, each naming
+// the other, as a browser sends them (the library makes its mouseenter and mouseleave of these).
 var kelvaneUnder = null;
 function kelvanePoint(x, y) {
   var hit = document.elementFromPoint(x, y);
-  var leaving = [];
-  for (var e = kelvaneUnder; e; e = e.parentElement) leaving.push(e);
-  var entering = [];
-  for (var e = hit; e; e = e.parentElement) entering.push(e);
-  leaving.filter(function (e) { return entering.indexOf(e) < 0; }).forEach(function (e) {
-    e.dispatchEvent(new MouseEvent('mouseleave', { bubbles: false }));
-  });
-  entering.filter(function (e) { return leaving.indexOf(e) < 0; }).reverse().forEach(function (e) {
-    e.dispatchEvent(new MouseEvent('mouseenter', { bubbles: false }));
-  });
-  hit.dispatchEvent(new MouseEvent('mouseover', { bubbles: true }));
+  if (hit !== kelvaneUnder) {
+    if (kelvaneUnder) kelvaneUnder.dispatchEvent(new MouseEvent('mouseout', { bubbles: true, relatedTarget: hit }));
+    if (hit) hit.dispatchEvent(new MouseEvent('mouseover', { bubbles: true, relatedTarget: kelvaneUnder }));
+  }
   kelvaneUnder = hit;
   return 'ok';
 }
@@ -97,11 +51,17 @@ function kelvaneRect(element) {
   return { x: r.x, y: r.y, width: r.width, height: r.height };
 }
 function kelvaneReport() {
+  var of = function (type) { return kelvaneWidgets.widgets.filter(function (w) { return w.type === type; }); };
   return JSON.stringify({
-    tabs: window.kelvaneTabs.map(function (t) { return { current: t.current, triggers: t.triggers.map(kelvaneRect) }; }),
-    popups: window.kelvanePopups.map(function (p) {
-      return { shown: getComputedStyle(p.widget).display !== 'none', rect: kelvaneRect(p.widget),
-               triggers: p.triggers.map(kelvaneRect), qr: p.widget.querySelector('img').getAttribute('src') };
+    errors: kelvaneWidgets.errors,
+    tabs: of('Tabs').map(function (t) {
+      return { current: t.widget.activeIndex, triggers: Array.from(t.widget.triggers).map(kelvaneRect) };
+    }),
+    popups: of('Popup').map(function (p) {
+      var style = getComputedStyle(p.element);
+      return { shown: style.display !== 'none' && style.visibility !== 'hidden', rect: kelvaneRect(p.element),
+               triggers: Array.from(p.widget.get('trigger')).map(kelvaneRect),
+               qr: p.element.querySelector('img').getAttribute('src') };
     })
   });
 }
@@ -133,8 +93,11 @@ private:
     // The code in the test page, loaded in a browser box.
     bool load(RenderedPage &page, const QString &code, const QString &name)
     {
-        return page.load(QString::fromUtf8(pageHead) + code + QString::fromUtf8(pageTail),
-                         m_dir.filePath(name + ".html"));
+        return page.load(QString::fromUtf8(pageHead) + code + QString::fromUtf8(pageTail) + PreviewRuntime() +
+                             QString::fromUtf8(pageScripts),
+                         m_dir.filePath(name + ".html")) &&
+               page.waitFor("!!(window.kelvaneWidgets && kelvaneWidgets.ready)") &&
+               report(page)["errors"].toArray().isEmpty();
     }
 
     QJsonObject report(RenderedPage &page)
@@ -175,7 +138,8 @@ private Q_SLOTS:
         for (int k : {3, 6, 0}) {
             const QPoint point = Centre(stripes[k].toObject());
             page.run(QStringLiteral("kelvanePoint(%1, %2)").arg(point.x()).arg(point.y()));
-            QCOMPARE(report(page)["tabs"].toArray()[0].toObject()["current"].toInt(), k);
+            // The library switches after its delay.
+            QTRY_COMPARE_WITH_TIMEOUT(report(page)["tabs"].toArray()[0].toObject()["current"].toInt(), k, 30000);
             // The stripes are transparent: the angle's picture shows through them.
             QVERIFY2(painted(page, point, colours[k]), qPrintable(QString::number(k)));
         }
@@ -224,9 +188,16 @@ private Q_SLOTS:
             const QPoint point(Centre(trigger).x(), int(trigger["y"].toDouble()) + 20);
             QVERIFY2(painted(page, point, colours[n - 1]), qPrintable(QString::number(n)));
             page.run(QStringLiteral("kelvanePoint(%1, %2)").arg(point.x()).arg(point.y()));
-            popups = report(page)["popups"].toArray();
-            for (int m = 1; m <= 3; ++m)
-                QCOMPARE(popups[m - 1].toObject()["shown"].toBool(), m == n);
+            // The library opens and closes after its mouseDelay.
+            auto onlyShown = [&] {
+                popups = report(page)["popups"].toArray();
+                for (int m = 1; m <= 3; ++m) {
+                    if (popups[m - 1].toObject()["shown"].toBool() != (m == n))
+                        return false;
+                }
+                return true;
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(onlyShown(), 30000);
             // The pop-up lies over its own item, its QR code painted there.
             const QJsonObject shown = popups[n - 1].toObject()["rect"].toObject();
             QVERIFY(qAbs(Centre(shown).x() - Centre(trigger).x()) <= 1);

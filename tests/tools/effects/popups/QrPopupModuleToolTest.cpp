@@ -2,7 +2,7 @@
 #include "PopupRuns.h"
 #include "core/TextCodec.h"
 #include "support/LoopbackServer.h"
-#include "support/ModuleRules.h"
+#include "core/ModuleRules.h"
 
 #include <QJsonArray>
 #include <QTemporaryDir>
@@ -202,7 +202,7 @@ private Q_SLOTS:
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(ShownMessages(run), QStringList{success});
         const QString code = run.clipboard();
-        QVERIFY2(ModuleRuleViolations(code).isEmpty(), qPrintable(ModuleRuleViolations(code).join("; ")));
+        QVERIFY2(kelvane::ModuleRules(code).findings.isEmpty(), qPrintable(kelvane::ModuleRules(code).summary()));
         QStringList classes;
         const QString numbered = NumberedClasses(code, prefix, &classes);
         QCOMPARE(classes.size(), 3);
