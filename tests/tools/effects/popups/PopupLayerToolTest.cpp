@@ -111,8 +111,6 @@ private Q_SLOTS:
                                 "<a class=\"CLASS1\">X轴 图片宽度</a>")}
             << QStringList{success} << generateButton << QStringList{};
 
-        Popup emptyOffsets;
-        emptyOffsets.x = "";
         // An emptied offset would leave "'offset':[,]" in the widget's configuration: the layer would not open.
         QTest::newRow("an emptied offset is no number")
             << steps(plain) + QStringList{"--set", xBox + "=", "--set", yBox + "=", "--click", generateButton}
