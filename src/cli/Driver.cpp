@@ -275,6 +275,27 @@ void Driver::waitWhileBusy()
     settle();
 }
 
+void Driver::waitForPages()
+{
+    const QDeadlineTimer deadline(std::chrono::seconds(m_options.timeoutSeconds));
+    auto loading = [] {
+        const auto windows = QApplication::topLevelWidgets();
+        for (QWidget *window : windows) {
+            const auto boxes = window->findChildren<QWidget *>();
+            for (QWidget *box : boxes) {
+                if (BrowserBoxes::IsLoading(box))
+                    return true;
+            }
+        }
+        return false;
+    };
+    while (loading() && !deadline.hasExpired() && !m_ended) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    settle();
+}
+
 QList<QWidget *> Driver::searchWindows() const
 {
     QList<QWidget *> windows;
@@ -292,6 +313,11 @@ bool Driver::runStep(const DriverStep &step)
 {
     if (step.kind == DriverStep::Kind::Wait) {
         waitWhileBusy();
+        return true;
+    }
+    if (step.kind == DriverStep::Kind::WaitPages) {
+        BrowserBoxes::Release();
+        waitForPages();
         return true;
     }
     if (step.kind == DriverStep::Kind::Close) {

@@ -45,6 +45,8 @@ private:
     void settle();
     void waitForStartup();
     void waitWhileBusy();
+    // Until every browser box has loaded the page it was sent to (or the run's timeout).
+    void waitForPages();
     QList<QWidget *> searchWindows() const;
     void sampleWatched();
 

@@ -33,6 +33,7 @@ QString DriverUsage()
         "  --set-file N=PATH  the same with the text of a UTF-8 file\n"
         "  --click N        clicks the button, label, picture or action N\n"
         "  --wait           waits until the window's background work has ended\n"
+        "  --wait-pages     lets pages load and waits until every browser box has loaded its page\n"
         "  --close          closes the window as its user would; later steps see what happens after\n"
         "  --pause MS       lets time pass: timers run, pages load\n"
         "  --dump N         adds control N's state to the report\n"
@@ -56,7 +57,7 @@ ParsedOptions ParseDriverOptions(const QStringList &arguments)
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
     const QStringList flags{QStringLiteral("help"), QStringLiteral("version"), QStringLiteral("list"),
                             QStringLiteral("startup"), QStringLiteral("wait"),
-                            QStringLiteral("close")};
+                            QStringLiteral("wait-pages"), QStringLiteral("close")};
     const QStringList valued{QStringLiteral("settings"), QStringLiteral("data-dir"), QStringLiteral("folder"),
                              QStringLiteral("answer"),   QStringLiteral("timeout"),  QStringLiteral("network"),
                              QStringLiteral("set"),      QStringLiteral("set-file"), QStringLiteral("click"),
@@ -100,6 +101,8 @@ ParsedOptions ParseDriverOptions(const QStringList &arguments)
             options.list = true;
         } else if (name == QLatin1String("wait")) {
             options.steps.push_back({DriverStep::Kind::Wait, {}, {}});
+        } else if (name == QLatin1String("wait-pages")) {
+            options.steps.push_back({DriverStep::Kind::WaitPages, {}, {}});
         } else if (name == QLatin1String("close")) {
             options.steps.push_back({DriverStep::Kind::Close, {}, {}});
         } else if (name == QLatin1String("settings")) {

@@ -9,7 +9,7 @@ namespace kelvane {
 
 // One step of a driver run, in the order given on the command line.
 struct DriverStep {
-    enum class Kind { Set, SetFile, Click, Wait, Pause, Dump, Watch, Grab, Close };
+    enum class Kind { Set, SetFile, Click, Wait, WaitPages, Pause, Dump, Watch, Grab, Close };
     Kind kind;
     QString control;  // Set, SetFile, Click, Dump, Watch
     QString value;    // Set: the value; SetFile: the file's path; Grab: the PNG file to write (control: the window, when not the driver's own); Pause: milliseconds

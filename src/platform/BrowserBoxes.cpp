@@ -92,6 +92,7 @@ void Navigate(QWidget *box, const QUrl &address, const QUrl &fallback, int timeo
     box->setProperty("kelvaneAddress", address);
     box->setProperty("kelvaneFallbackUrl", fallback);
     box->setProperty("kelvaneTimeoutMs", timeoutMs);
+    box->setProperty("kelvanePageLoading", true);
     box->setProperty("url", address);
 }
 
@@ -106,6 +107,7 @@ void Reload(QWidget *box)
     if (!box)
         return;
     // A box that fell back to its own page tries its real address again.
+    box->setProperty("kelvanePageLoading", true);
     const QUrl fallback = box->property("kelvaneFallbackUrl").toUrl();
     if (fallback.isValid() && box->property("url").toUrl() == fallback) {
         box->setProperty("url", box->property("kelvaneAddress"));
@@ -113,6 +115,8 @@ void Reload(QWidget *box)
     }
     QMetaObject::invokeMethod(box, "reload");
 }
+
+bool IsLoading(const QWidget *box) { return box && box->property("kelvanePageLoading").toBool(); }
 
 bool ShowsFallback(const QWidget *box)
 {

@@ -25,6 +25,8 @@ void Navigate(QWidget *box, const QUrl &address, const QUrl &fallback = {}, int 
 void Reload(QWidget *box);
 // The box shows its fallback page, not the one it was sent to.
 bool ShowsFallback(const QWidget *box);
+// The box was sent to a page it has not finished loading (its document not yet read back).
+bool IsLoading(const QWidget *box);
 
 // Lets the local page that box shows load pictures (and anything else) from http and https addresses; the
 // engine refuses them to local pages otherwise. For pages the program writes itself, such as previews.

@@ -131,9 +131,9 @@ private Q_SLOTS:
     void thePreviewFollowsTheGeneratedCode()
     {
         const CliResult shown =
-            run(generate("<b>第一版</b>") + QStringList{"--click", "预览效果按钮", "--pause", "4000"} +
+            run(generate("<b>第一版</b>") + QStringList{"--click", "预览效果按钮", "--wait-pages"} +
                 generate("<b>第二版</b>") +
-                QStringList{"--pause", "3000", "--set", "预览宽度选择框=1920", "--pause", "3000", "--dump", box,
+                QStringList{"--wait-pages", "--set", "预览宽度选择框=1920", "--wait-pages", "--dump", box,
                             "--dump", "预览宽度选择框"});
         QVERIFY2(shown.exitCode == 0, qPrintable(shown.errorOutput));
         QCOMPARE(shown.report.value("windows").toArray().toVariantList(), QVariantList{"预览效果"});
@@ -178,7 +178,7 @@ private Q_SLOTS:
     {
         const CliResult shown =
             run(generate("<script>alert('弹窗')</script><b id=\"x\">粗体</b>") +
-                QStringList{"--click", "预览效果动作", "--pause", "4000", "--dump", box});
+                QStringList{"--click", "预览效果动作", "--wait-pages", "--dump", box});
         QVERIFY2(shown.exitCode == 0, qPrintable(shown.errorOutput));
         const QString page = shown.control(box).value("text").toString();
         QVERIFY2(page.contains("<b>粗体</b>"), qPrintable(page.left(3000)));

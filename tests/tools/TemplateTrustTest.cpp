@@ -9,6 +9,7 @@
 #include <QTest>
 #include <algorithm>
 #include <atomic>
+#include <future>
 #include <memory>
 
 using namespace kelvane::testing;
@@ -121,6 +122,13 @@ LoopbackServer::Response Spoilt(BadAnswer bad, LoopbackServer::Response usual)
     return usual;
 }
 
+// Random class names compared as one name.
+QString Comparable(QString code)
+{
+    static const QRegularExpression random("_[a-z][A-Z][a-z][0-9]{3}");
+    return code.replace(random, "_RANDOM");
+}
+
 struct Server {
     TemplateServerFixture fixture;
     Server()
@@ -133,28 +141,61 @@ struct Server {
     }
     QString picture(const QString &name) const { return fixture.serverAddress() + "/pics/" + name; }
     // The positioners' sample pictures come from this server; a stalled fetch gives up after a second.
+    QStringList settingsLines(const QStringList &settings) const
+    {
+        return QStringList{"TemplateServer=" + fixture.serverAddress(), "HttpTimeoutSeconds=1",
+                           "ClosableLayerSamplePoster=" + picture("poster.png"),
+                           "ClosableLayerSampleImage=" + picture("layer.png"),
+                           "ClosableLayerSampleLink=https://shop.example/",
+                           "ClosableLayerSampleCloseButton=" + picture("close.png"),
+                           "ClosableLayerSampleExpandButton=" + picture("expand.png"),
+                           "VideoPosterSamplePoster=" + picture("poster.png")} +
+               settings;
+    }
     CliResult run(const Generator &generator, const QStringList &steps,
                   const QStringList &settings = {"TemplateFallback=1"}) const
     {
-        return fixture.run(generator.window, steps,
-                           QStringList{"HttpTimeoutSeconds=1", "ClosableLayerSamplePoster=" + picture("poster.png"),
-                                       "ClosableLayerSampleImage=" + picture("layer.png"),
-                                       "ClosableLayerSampleLink=https://shop.example/",
-                                       "ClosableLayerSampleCloseButton=" + picture("close.png"),
-                                       "ClosableLayerSampleExpandButton=" + picture("expand.png"),
-                                       "VideoPosterSamplePoster=" + picture("poster.png")} +
-                               settings);
+        return runIn(fixture.dataFolder(), generator, steps, settings);
     }
-    // Template requests are answered badly in turn: every request of the n-th generation gets the n-th bad
-    // answer. How often a generation asks for each file is learnt from the one good generation run before;
-    // the pictures come as they are.
-    void spoilTemplates()
+    // With a folder of its own for settings and saved inputs, a run may go beside another.
+    CliResult runIn(const QString &folder, const Generator &generator, const QStringList &steps,
+                    const QStringList &settings = {"TemplateFallback=1"}) const
     {
-        auto perGeneration = std::make_shared<QHash<QByteArray, int>>();
-        for (const QString &path : fixture.requestedPaths()) {
-            if (path.startsWith("/ruanjian/"))
-                ++(*perGeneration)[path.toUtf8()];
+        const QString settingsFile = WriteSettingsFile(folder, settingsLines(settings), "trust.conf");
+        return RunCli(QStringList{"--settings", settingsFile, "--data-dir", folder, generator.window} + steps);
+    }
+    // What the generation makes when the server answers well, as Comparable() gives it, and how often it asks
+    // for each template file. Learnt once per generation for all the test functions.
+    struct Good {
+        QString code;
+        QString messages;
+        QHash<QByteArray, int> requests;
+    };
+    Good good(const Generator &generator) const
+    {
+        static QHash<QString, Good> learnt;
+        if (!learnt.contains(generator.name)) {
+            const qsizetype before = fixture.requestedPaths().size();
+            const CliResult run = this->run(generator, generator.steps + QStringList{"--wait"});
+            Good good{comparable(run.clipboard()), run.messageTexts().join('\n'), {}};
+            for (const QString &path : fixture.requestedPaths().mid(before)) {
+                if (path.startsWith("/ruanjian/"))
+                    ++good.requests[path.toUtf8()];
+            }
+            learnt.insert(generator.name, good);
         }
+        return learnt.value(generator.name);
+    }
+    // The code with what differs from server to server and from run to run (its address, the random class
+    // names) written alike.
+    QString comparable(const QString &code) const { return Comparable(QString(code).replace(fixture.serverAddress(), "SERVER")); }
+
+    // Template requests are answered badly in turn: every request of the n-th generation gets the n-th bad
+    // answer. How often a generation asks for each file is learnt from a good generation; the pictures come as
+    // they are.
+    void spoilTemplates(const Generator &generator)
+    {
+        auto perGeneration = std::make_shared<QHash<QByteArray, int>>(good(generator).requests);
         auto asked = std::make_shared<QHash<QByteArray, int>>();
         auto mutex = std::make_shared<QMutex>();
         fixture.server().setTransform([asked, perGeneration, mutex](const LoopbackServer::Request &request,
@@ -167,13 +208,6 @@ struct Server {
         });
     }
 };
-
-// Random class names compared as one name.
-QString Classless(QString code)
-{
-    static const QRegularExpression random("_[a-z][A-Z][a-z][0-9]{3}");
-    return code.replace(random, "_RANDOM");
-}
 
 QStringList Repeated(const QStringList &steps, qsizetype times)
 {
@@ -198,17 +232,17 @@ private Q_SLOTS:
         QFETCH(QStringList, steps);
         const Generator generator{QTest::currentDataTag(), window, steps};
         Server server;
-        const CliResult good = server.run(generator, steps + QStringList{"--wait"});
-        const QString expected = Classless(good.clipboard());
-        QVERIFY2(!expected.isEmpty(), qPrintable(good.messageTexts().join('\n')));
-        QVERIFY2(!good.messageTexts().join('\n').contains(builtInNote), "the server's own file was good");
+        const Server::Good good = server.good(generator);
+        const QString expected = good.code;
+        QVERIFY2(!expected.isEmpty(), qPrintable(good.messages));
+        QVERIFY2(!good.messages.contains(builtInNote), "the server's own file was good");
 
-        server.spoilTemplates();
+        server.spoilTemplates(generator);
         const CliResult bad = server.run(generator, Repeated(steps, badAnswers.size()));
         const QStringList copies = bad.clipboardHistory();
         QCOMPARE(copies.size(), badAnswers.size());
         for (qsizetype i = 0; i < copies.size(); ++i)
-            QVERIFY2(Classless(copies[i]) == expected, qPrintable(QString("bad answer %1").arg(i)));
+            QVERIFY2(server.comparable(copies[i]) == expected, qPrintable(QString("bad answer %1").arg(i)));
         // The generations' messages are the last ones (an option may say something when it is set). Text under
         // a wrong label is read as what its bytes are when they are not in the named charset: then it is the
         // server's own template, rightly used without the note.
@@ -229,16 +263,16 @@ private Q_SLOTS:
         QFETCH(QStringList, steps);
         const Generator generator{QTest::currentDataTag(), window, steps};
         Server server;
-        const QString expected = Classless(server.run(generator, steps + QStringList{"--wait"}).clipboard());
+        const QString expected = server.good(generator).code;
         QVERIFY(!expected.isEmpty());
-        server.spoilTemplates();
+        server.spoilTemplates(generator);
         const CliResult run = server.run(generator, Repeated(steps, badAnswers.size()), {"TemplateFallback=0"});
         // Only text under a wrong label may still be the template (read as what its bytes are); then it is
         // the exact code.
         const QStringList copies = run.clipboardHistory();
         QVERIFY(copies.size() <= 1);
         for (const QString &copy : copies)
-            QCOMPARE(Classless(copy), expected);
+            QCOMPARE(server.comparable(copy), expected);
         const QStringList messages = run.messageTexts().mid(run.messageTexts().size() - badAnswers.size());
         QCOMPARE(messages.size(), badAnswers.size());
         for (qsizetype i = 0; i < messages.size(); ++i) {
@@ -252,14 +286,14 @@ private Q_SLOTS:
     {
         Server server;
         const Generator generator = Generators().first();
-        const QString expected = server.run(generator, generator.steps + QStringList{"--wait"}).clipboard();
+        const QString expected = server.good(generator).code;
         QTemporaryDir scratch;
         const QString settings =
             WriteSettingsFile(scratch.path(), {"TemplateServer=http://127.0.0.1:9", "TemplateFallback=1"});
         const CliResult down = RunCli(QStringList{"--settings", settings, "--data-dir", server.fixture.dataFolder(),
                                                   generator.window} +
                                       generator.steps + QStringList{"--wait"});
-        QCOMPARE(down.clipboard(), expected);
+        QCOMPARE(server.comparable(down.clipboard()), expected);
         QVERIFY2(down.messageTexts().value(0).endsWith(builtInNote), qPrintable(down.messageTexts().join('\n')));
     }
 
@@ -273,17 +307,24 @@ private Q_SLOTS:
         const Generator generator{QTest::currentDataTag(), window, steps};
         Server server;
         const QString trigger = steps.last();
-        const QString expected = Classless(server.run(generator, steps + QStringList{"--wait"}).clipboard());
+        const QString expected = server.good(generator).code;
         server.fixture.server().setTransform([](const LoopbackServer::Request &request, LoopbackServer::Response usual) {
             if (request.target.startsWith("/ruanjian/"))
                 usual.delayMs = 2000;
             return usual;
         });
 
+        // A window closed while it waits copies nothing, also after the template came. That run waits out the
+        // server's delay beside the watched one, with a folder of its own.
+        QTemporaryDir closedFolder;
+        std::future<CliResult> closing = std::async(std::launch::async, [&] {
+            return server.runIn(closedFolder.path(), generator, steps + QStringList{"--close", "--pause", "2500"});
+        });
         // The trigger's caption over the run, the window and the trigger while it waits, the trigger after it.
         const CliResult waited = server.run(generator, QStringList{"--watch", trigger} + steps +
                                                            Dump({trigger, window}) + QStringList{"--wait"});
-        QCOMPARE(Classless(waited.clipboard()), expected);
+        const CliResult closed = closing.get();
+        QCOMPARE(server.comparable(waited.clipboard()), expected);
         QCOMPARE(waited.clipboardHistory().size(), 1);
         const QString caption = waited.watched(trigger).value(0);
         QCOMPARE(waited.watched(trigger), QStringList({caption, "正在获取模板…", caption}));
@@ -295,7 +336,6 @@ private Q_SLOTS:
         QVERIFY2(waited.report.value("longestStallMs").toInt() < 1000,
                  qPrintable(QString("longest stall %1 ms").arg(waited.report.value("longestStallMs").toInt())));
 
-        const CliResult closed = server.run(generator, steps + QStringList{"--close", "--pause", "2500"});
         QCOMPARE(closed.clipboardHistory(), QStringList());
         // What the steps said before the click (an option's note), and nothing of the generation.
         QCOMPARE(closed.messageTexts(), waited.messageTexts().mid(0, waited.messageTexts().size() - 1));

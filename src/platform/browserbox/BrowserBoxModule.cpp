@@ -24,6 +24,8 @@ public:
         connect(page(), &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo &info) {
             switch (info.status()) {
             case QWebEngineLoadingInfo::LoadStartedStatus: {
+                ++m_loadsStarted;
+                setProperty("kelvanePageLoading", true);
                 const int timeoutMs = property("kelvaneTimeoutMs").toInt();
                 if (timeoutMs > 0 && info.url() != property("kelvaneFallbackUrl").toUrl())
                     m_deadline.start(timeoutMs);
@@ -39,11 +41,15 @@ public:
             }
         });
         // The document as the engine holds it after each load, for the driver's --dump: what the page really
-        // shows, not what was asked for.
+        // shows, not what was asked for. The box has loaded once it is read, unless another load (its fallback)
+        // began meanwhile.
         connect(this, &QWebEngineView::loadFinished, this, [this](bool) {
-            page()->toHtml([box = QPointer<QWidget>(this)](const QString &html) {
-                if (box)
-                    box->setProperty("kelvanePageHtml", html);
+            page()->toHtml([box = QPointer<BrowserBox>(this), load = m_loadsStarted](const QString &html) {
+                if (!box)
+                    return;
+                box->setProperty("kelvanePageHtml", html);
+                if (load == box->m_loadsStarted)
+                    box->setProperty("kelvanePageLoading", false);
             });
         });
     }
@@ -68,6 +74,7 @@ private:
     }
 
     QTimer m_deadline;
+    quint64 m_loadsStarted = 0;
 };
 
 }  // namespace
