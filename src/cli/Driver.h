@@ -46,6 +46,8 @@ private:
     void waitForStartup();
     void waitWhileBusy();
     QList<QWidget *> searchWindows() const;
+    // The open window named by its object name or, for one that has none, its caption.
+    QWidget *openWindowNamed(const QString &name) const;
     void sampleWatched();
 
     DriverOptions m_options;

@@ -253,9 +253,10 @@ private Q_SLOTS:
             page.run("window.p = kelvaneFirst('Popup'); window.config = p.widget.get('align'); "
                      "window.opener = p.widget.get('trigger')[0]; 'ok'");
             QCOMPARE(page.run("getComputedStyle(p.element).visibility"), QString("hidden"));
-            // As the config says: on hover, or (the library's default) on a click.
-            page.run("if (p.widget.get('triggerType') === 'mouse') kelvaneEnter(opener);"
-                     " else opener.dispatchEvent(new MouseEvent('click', {bubbles: true})); 'ok'");
+            // Every tool that makes a pop-up tells the seller it opens on hover; the library's default is a
+            // click, so the config must say so.
+            QCOMPARE(page.run("String(p.widget.get('triggerType'))"), QString("mouse"));
+            page.run("kelvaneEnter(opener); 'ok'");
             QVERIFY(page.waitFor("getComputedStyle(p.element).visibility === 'visible' && "
                                  "p.element.getBoundingClientRect().width > 0"));
             // Opened at its declared points and offset: the popup's point on the node's point, moved.
@@ -300,6 +301,40 @@ private Q_SLOTS:
                                  "getComputedStyle(part('timeRunCls', '.ks-countdown-run')).display === 'none'"));
             break;
         }
+        }
+    }
+
+    // Every module's title is drawn once, in its title bar, at every width, whatever the code: what the page
+    // paints as text holds each title one time.
+    void everyModuleTitleIsDrawnOnce_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("width");
+        const QString module = QStringLiteral("<div style=\"height:120px;background:#eeeeee;\">活动</div>");
+        const QString css = QStringLiteral("body{background:#f0e0d0;}");
+        for (const PreviewWidth width : {PreviewWidth::Taobao950, PreviewWidth::Tmall990, PreviewWidth::Basic750,
+                                         PreviewWidth::FullScreen1920, PreviewWidth::Basic750FullScreen1920}) {
+            const QString name = QString::number(int(width));
+            QTest::newRow(qPrintable("module, width " + name)) << module << int(width);
+            QTest::newRow(qPrintable("style sheet, width " + name)) << css << int(width);
+        }
+    }
+    void everyModuleTitleIsDrawnOnce()
+    {
+        QFETCH(QString, code);
+        QFETCH(int, width);
+        RenderedPage page(QSize(PixelsOf(PreviewWidth(width)) + 100, 900));
+        QVERIFY(page.loadPreview(code, PreviewWidth(width), m_scratch.filePath("titles.html")));
+        // The painted texts that read as a title: a text of its own, with the letters spaced or not.
+        const QString drawnAlone = QStringLiteral(
+            "(function (title) { var n = 0, walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);"
+            " while (walker.nextNode()) { var node = walker.currentNode;"
+            "  if (node.parentElement.getClientRects().length && node.textContent.replace(/\\s+/g, '') === title)"
+            "   ++n; }"
+            " return String(n); })('%1')");
+        for (const char *title : {"店铺招牌", "导航", "自定义内容区", "设计师自定义模块"}) {
+            const QString count = page.run(drawnAlone.arg(QString::fromUtf8(title)));
+            QVERIFY2(count == "1", qPrintable(QString::fromUtf8(title) + ": " + count));
         }
     }
 
