@@ -143,7 +143,8 @@ private Q_SLOTS:
         QTest::newRow("pop-up layer") << "PopupLayerTool"
                                       << Set("弹出层宽度编辑框", "200") + Set("弹出层高度编辑框", "80") +
                                              Set("触点图片编辑框1", picture("trigger.png")) +
-                                             Set("弹出方位组合框", "下方") +
+                                             Set("弹出方位组合框", "下方") + Set("弹出X轴编辑框", "200") +
+                                             Set("弹出Y轴编辑框", "10") +
                                              Set("弹出层内容编辑框1", "<img src=\"" + picture("layer.png") +
                                                                           "\" width=\"300\" height=\"150\">") +
                                              Click("生成弹出层按钮1")
@@ -214,9 +215,10 @@ private Q_SLOTS:
             QCOMPARE(patchOf(QImage(grabFile("closed")), triggerColour).box, trigger.box);
             const Patch layer = patchOf(QImage(grabFile("open")), layerColour);
             QVERIFY2(layer.pixels >= 300 * 150 * 9 / 10, qPrintable(QString::number(layer.pixels)));
-            // Below the trigger, as the window's "下方" says: its top centre on the trigger's bottom centre.
-            QVERIFY2(std::abs(layer.box.top() - (trigger.box.bottom() + 1)) <= 2 &&
-                         std::abs(layer.box.center().x() - trigger.box.center().x()) <= 2,
+            // Below the trigger, as the window's "下方" says: its top centre on the trigger's bottom centre, moved
+            // by the offsets the seller typed (200 right, 10 down).
+            QVERIFY2(std::abs(layer.box.top() - (trigger.box.bottom() + 1 + 10)) <= 2 &&
+                         std::abs(layer.box.center().x() - (trigger.box.center().x() + 200)) <= 2,
                      qPrintable("trigger " + describe(trigger.box) + ", layer " + describe(layer.box)));
             break;
         }
