@@ -12,9 +12,10 @@ namespace kelvane {
 struct DriverStep {
     enum class Kind { Set, SetFile, Click, Wait, Pause, Dump, Watch, Grab, Close, Hover };
     Kind kind;
-    QString control;  // Set, SetFile, Click, Dump, Watch
-    QString value;    // Set: the value; SetFile: the file's path; Grab: the PNG file to write (control: the window, when not the driver's own); Pause: milliseconds;
-                      // Hover: "X,Y" in the window named by control, as its grab shows it
+    QString control;  // Set, SetFile, Click, Dump, Watch; Grab (when not the driver's own) and Hover: the window
+    // Set: the value; SetFile: the file's path; Grab: the PNG file to write; Pause: milliseconds; Hover: "X,Y" in
+    // the window's pixels, as its grab shows them
+    QString value;
 };
 
 struct DriverOptions {

@@ -146,8 +146,9 @@ private Q_SLOTS:
         const CliResult run = RunCli(arguments);
         QCOMPARE(run.exitCode, 0);
         QVERIFY2(run.output.startsWith("usage: kelvane-cli"), qPrintable(run.output));
-        for (const char *step : {"--set N=V", "--set-file", "--click", "--wait", "--pause", "--dump", "--watch",
-                                 "--grab", "--startup", "--clipboard", "--list", "#RRGGBB"})
+        for (const char *step :
+             {"--set N=V", "--set-file", "--click", "--wait", "--pause", "--dump", "--watch", "--grab", "--startup",
+              "--clipboard", "--list", "#RRGGBB", "--grab-window", "--hover W=X,Y"})
             QVERIFY2(run.output.contains(QLatin1String(step)), step);
         QVERIFY(run.errorOutput.isEmpty());
     }
