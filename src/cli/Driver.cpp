@@ -191,6 +191,7 @@ bool Driver::namesControlIn(QWidget *window, const DriverStep &step) const
     case DriverStep::Kind::Watch:
         return FindControl({window}, step.control) != nullptr;
     case DriverStep::Kind::Grab:
+    case DriverStep::Kind::Hover:
         return !step.control.isEmpty() &&
                (window->objectName() == step.control || window->windowTitle() == step.control);
     case DriverStep::Kind::Wait:
@@ -309,6 +310,17 @@ QList<QWidget *> Driver::searchWindows() const
     return windows;
 }
 
+QWidget *Driver::openWindowNamed(const QString &name) const
+{
+    QWidget *window = nullptr;
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget *candidate : windows) {
+        if (candidate->isVisible() && (candidate->objectName() == name || candidate->windowTitle() == name))
+            window = candidate;
+    }
+    return window;
+}
+
 bool Driver::runStep(const DriverStep &step)
 {
     if (step.kind == DriverStep::Kind::Wait) {
@@ -338,25 +350,26 @@ bool Driver::runStep(const DriverStep &step)
     }
     if (step.kind == DriverStep::Kind::Grab) {
         // A picture of the window as it stands, for looking at layouts: the driver's own, or a window it opened.
-        QWidget *window = m_window;
-        if (!step.control.isEmpty()) {
-            window = nullptr;
-            const auto windows = QApplication::topLevelWidgets();
-            for (QWidget *candidate : windows) {
-                // By name, or by caption for a window that has none.
-                if (candidate->isVisible() &&
-                    (candidate->objectName() == step.control || candidate->windowTitle() == step.control))
-                    window = candidate;
-            }
-            if (!window) {
-                m_error = QStringLiteral("no open window %1").arg(step.control);
-                return false;
-            }
+        QWidget *window = step.control.isEmpty() ? m_window.data() : openWindowNamed(step.control);
+        if (!window && !step.control.isEmpty()) {
+            m_error = QStringLiteral("no open window %1").arg(step.control);
+            return false;
         }
         if (!window || !window->grab().save(step.value, "PNG")) {
             m_error = QStringLiteral("cannot write %1").arg(step.value);
             return false;
         }
+        return true;
+    }
+    if (step.kind == DriverStep::Kind::Hover) {
+        QWidget *window = openWindowNamed(step.control);
+        if (!window) {
+            m_error = QStringLiteral("no open window %1").arg(step.control);
+            return false;
+        }
+        if (!HoverAsUser(window, *PointOfStep(step), m_error))
+            return false;
+        settle();
         return true;
     }
     QObject *control = FindControl(searchWindows(), step.control);
@@ -401,6 +414,7 @@ bool Driver::runStep(const DriverStep &step)
     case DriverStep::Kind::Close:
     case DriverStep::Kind::Pause:
     case DriverStep::Kind::Grab:
+    case DriverStep::Kind::Hover:
         break;
     }
     settle();

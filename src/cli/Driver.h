@@ -48,6 +48,8 @@ private:
     // Until every browser box has loaded the page it was sent to (or the run's timeout).
     void waitForPages();
     QList<QWidget *> searchWindows() const;
+    // The open window named by its object name or, for one that has none, its caption.
+    QWidget *openWindowNamed(const QString &name) const;
     void sampleWatched();
 
     DriverOptions m_options;

@@ -20,6 +20,18 @@ bool splitAssignment(const QString &text, QString &name, QString &value)
 
 }  // namespace
 
+std::optional<QPoint> PointOfStep(const DriverStep &step)
+{
+    const QStringList parts = step.value.split(QLatin1Char(','));
+    bool xOk = false;
+    bool yOk = false;
+    const int x = parts.value(0).trimmed().toInt(&xOk);
+    const int y = parts.value(1).trimmed().toInt(&yOk);
+    if (parts.size() != 2 || !xOk || !yOk || x < 0 || y < 0)
+        return std::nullopt;
+    return QPoint(x, y);
+}
+
 QString DriverUsage()
 {
     return QStringLiteral(
@@ -41,6 +53,8 @@ QString DriverUsage()
         "  --grab FILE.png  saves a picture of the window\n"
         "  --grab-window W=FILE.png  saves a picture of the open window W (one the tool opened), named by its\n"
         "                   name or its caption\n"
+        "  --hover W=X,Y    moves the pointer over the point X,Y of the open window W (its pixels as --grab-window\n"
+        "                   pictures them), as a user's mouse comes to rest there\n"
         "  --startup        for MainWindow: runs the start-up checks before the steps\n"
         "Options take their value as the next argument or after \"=\" (--set=N=V).\n"
         "--list prints every window name with its caption, --version the program's version; exit status 2\n"
@@ -62,7 +76,8 @@ ParsedOptions ParseDriverOptions(const QStringList &arguments)
                              QStringLiteral("answer"),   QStringLiteral("timeout"),  QStringLiteral("network"),
                              QStringLiteral("set"),      QStringLiteral("set-file"), QStringLiteral("click"),
                              QStringLiteral("dump"),     QStringLiteral("grab"),     QStringLiteral("pause"),
-                             QStringLiteral("watch"),    QStringLiteral("clipboard"), QStringLiteral("grab-window")};
+                             QStringLiteral("watch"),    QStringLiteral("clipboard"), QStringLiteral("grab-window"),
+                             QStringLiteral("hover")};
     parser.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}));
     for (const QString &flag : flags.mid(1))
         parser.addOption(QCommandLineOption(flag));
@@ -149,6 +164,11 @@ ParsedOptions ParseDriverOptions(const QStringList &arguments)
             DriverStep step{DriverStep::Kind::Grab, {}, {}};
             if (!splitAssignment(nextValue(name), step.control, step.value) || step.control.isEmpty())
                 return fail(QStringLiteral("%1 takes WINDOW=FILE.png").arg(option));
+            options.steps.push_back(step);
+        } else if (name == QLatin1String("hover")) {
+            DriverStep step{DriverStep::Kind::Hover, {}, {}};
+            if (!splitAssignment(nextValue(name), step.control, step.value) || !PointOfStep(step))
+                return fail(QStringLiteral("%1 takes WINDOW=X,Y").arg(option));
             options.steps.push_back(step);
         } else if (name == QLatin1String("dump")) {
             options.steps.push_back({DriverStep::Kind::Dump, nextValue(name), {}});

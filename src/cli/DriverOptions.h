@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -9,10 +10,12 @@ namespace kelvane {
 
 // One step of a driver run, in the order given on the command line.
 struct DriverStep {
-    enum class Kind { Set, SetFile, Click, Wait, WaitPages, Pause, Dump, Watch, Grab, Close };
+    enum class Kind { Set, SetFile, Click, Wait, WaitPages, Pause, Dump, Watch, Grab, Close, Hover };
     Kind kind;
-    QString control;  // Set, SetFile, Click, Dump, Watch
-    QString value;    // Set: the value; SetFile: the file's path; Grab: the PNG file to write (control: the window, when not the driver's own); Pause: milliseconds
+    QString control;  // Set, SetFile, Click, Dump, Watch; Grab (when not the driver's own) and Hover: the window
+    // Set: the value; SetFile: the file's path; Grab: the PNG file to write; Pause: milliseconds; Hover: "X,Y" in
+    // the window's pixels, as its grab shows them
+    QString value;
 };
 
 struct DriverOptions {
@@ -38,6 +41,9 @@ struct ParsedOptions {
 };
 
 ParsedOptions ParseDriverOptions(const QStringList &arguments);
+
+// A Hover step's point, or none when its value is not two whole numbers "X,Y" of zero or more.
+std::optional<QPoint> PointOfStep(const DriverStep &step);
 
 // The usage text that --help prints and bad arguments end with.
 QString DriverUsage();

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QEnterEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -23,6 +24,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <algorithm>
 
 namespace kelvane {
 namespace {
@@ -292,6 +294,34 @@ bool ClickAsUser(QObject *control, QString &error)
     if (widget->focusPolicy() & Qt::ClickFocus)
         widget->setFocus(Qt::MouseFocusReason);
     mouseClick(widget);
+    return true;
+}
+
+bool HoverAsUser(QWidget *window, const QPoint &point, QString &error)
+{
+    if (!window->rect().contains(point)) {
+        error = QStringLiteral("%1,%2 is outside %3 (%4x%5)")
+                    .arg(point.x())
+                    .arg(point.y())
+                    .arg(window->objectName())
+                    .arg(window->width())
+                    .arg(window->height());
+        return false;
+    }
+    QWidget *target = window->childAt(point);
+    if (!target)
+        target = window;
+    const QPoint local = target->mapFrom(window, point);
+    QEnterEvent enter(QPointF(local), QPointF(point), window->mapToGlobal(QPointF(point)));
+    QApplication::sendEvent(target, &enter);
+    // A pointer arrives in a few moves and comes to rest on the point.
+    for (const QPoint offset : {QPoint(2, 2), QPoint(1, 1), QPoint(0, 0)}) {
+        const QPoint at(std::max(0, local.x() - offset.x()), std::max(0, local.y() - offset.y()));
+        const QPoint inWindow = target->mapTo(window, at);
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(inWindow), window->mapToGlobal(QPointF(inWindow)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &move);
+    }
     return true;
 }
 

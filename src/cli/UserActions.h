@@ -35,6 +35,11 @@ QString ReportRows(const QAbstractItemView *view);
 // Clicks a button, label, picture, box or action as a user would.
 bool ClickAsUser(QObject *control, QString &error);
 
+// Moves the pointer over point (in window's own pixels, as its grab pictures them) as a user's mouse comes to
+// rest there: the widget under the point (a browser box's page included) sees the pointer enter and move.
+// False, saying why, for a point outside the window.
+bool HoverAsUser(QWidget *window, const QPoint &point, QString &error);
+
 // The state of a control: the keys that apply of text, checked, enabled, visible, currentIndex.
 QJsonObject DumpControl(QObject *control);
 

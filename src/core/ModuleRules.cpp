@@ -364,6 +364,8 @@ private:
         QString name;
         qsizetype at;
     };
+    // The void element just opened, while no other tag has followed: its end tag may come next.
+    QString m_lastVoid;
 
     int lineOf(qsizetype at) const
     {
@@ -516,9 +518,17 @@ private:
         }
 
         if (closing) {
+            // A void element written with an end tag, as embed code often is (<embed ...></embed>): browsers and
+            // the shop ignore the end tag, and nothing is lost.
+            if (isVoid(name) && m_lastVoid == name) {
+                m_lastVoid.clear();
+                return at;
+            }
+            m_lastVoid.clear();
             closeTag(name, lt);
             return at;
         }
+        m_lastVoid = isVoid(name) && !selfClosing ? name : QString();
         if (m_open.isEmpty()) {
             ++m_roots;
             if (m_roots > 1)

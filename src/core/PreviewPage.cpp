@@ -9,6 +9,8 @@ namespace kelvane {
 
 QString PreviewPageTemplate()
 {
+    // Each module's title is drawn once, in its title bar; its body shows what such a module holds (the sign a
+    // shop name, the module after the custom one a line that says so), never the title again.
     return QStringLiteral(R"page(<!DOCTYPE html>
 <html>
 <head>
@@ -49,7 +51,7 @@ a { color: #36c; text-decoration: none; }
 <div class="kelvane-column">
   <div class="kelvane-module">
     <div class="kelvane-module-title">店铺招牌</div>
-    <div class="kelvane-module-body"><div class="kelvane-sign">店 铺 招 牌</div></div>
+    <div class="kelvane-module-body"><div class="kelvane-sign">我 的 小 店</div></div>
   </div>
   <div class="kelvane-module">
     <div class="kelvane-module-title">导航</div>
@@ -61,7 +63,7 @@ a { color: #36c; text-decoration: none; }
   </div>
   <div class="kelvane-module">
     <div class="kelvane-module-title">设计师自定义模块</div>
-    <div class="kelvane-module-body"><div class="kelvane-designer">设计师自定义模块</div></div>
+    <div class="kelvane-module-body"><div class="kelvane-designer">店铺里的下一个模块</div></div>
   </div>
 </div>
 <div class="kelvane-footer">装修效果预览页</div>

@@ -57,6 +57,15 @@ private Q_SLOTS:
             << "<div>\n<span>\n</div>" << "<div>\n<span>\n</div>" << QStringList{"第2行：<span> 没有闭合"};
         QTest::newRow("stray closing tag")
             << "<div></span></div>" << "<div></span></div>" << QStringList{"第1行：</span> 前面没有对应的 <span>"};
+        QTest::newRow("a void element with its end tag, as embed code writes it")
+            << "<div>\r\n<embed src=\"a.swf\">\r\n</embed>\r\n<img src=\"a.jpg\"></img></div>"
+            << "<div>\r\n<embed src=\"a.swf\">\r\n</embed>\r\n<img src=\"a.jpg\"></img></div>" << QStringList{};
+        QTest::newRow("a void element's end tag after other markup")
+            << "<div><embed src=\"a.swf\"><p></p>\n</embed></div>"
+            << "<div><embed src=\"a.swf\"><p></p>\n</embed></div>"
+            << QStringList{"第2行：</embed> 前面没有对应的 <embed>"};
+        QTest::newRow("a void element's end tag alone")
+            << "<div></br></div>" << "<div></br></div>" << QStringList{"第1行：</br> 前面没有对应的 <br>"};
         QTest::newRow("tag cut off") << "<div><img src=\"a.jpg\"" << "<div><img src=\"a.jpg\""
                                      << QStringList{"第1行：<img 标签没有写完（缺少 >）", "第1行：<div> 没有闭合"};
         QTest::newRow("unended comment")

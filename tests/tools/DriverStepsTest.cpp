@@ -80,6 +80,43 @@ private Q_SLOTS:
         QCOMPARE(driver.report().value("caption").toString(), QString("一键下载宝贝主图和颜色主图"));
     }
 
+    // A hover reaches the widget under the point, in its own coordinates, as the pointer's entry and its moves
+    // ending on the point; a point beyond the window is refused.
+    void hoverReachesTheWidgetUnderThePoint()
+    {
+        QWidget window;
+        window.resize(300, 200);
+        auto *inner = new QWidget(&window);
+        inner->setObjectName("inner");
+        inner->setGeometry(100, 50, 120, 80);
+        window.show();
+
+        struct Seen : QObject {
+            QList<QPair<QEvent::Type, QPoint>> events;
+            QObject *target = nullptr;
+            bool eventFilter(QObject *watched, QEvent *event) override
+            {
+                if (watched == target && (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove))
+                    events.append({event->type(), static_cast<QSinglePointEvent *>(event)->position().toPoint()});
+                return false;
+            }
+        } seen;
+        seen.target = inner;
+        qApp->installEventFilter(&seen);
+        QString error;
+        QVERIFY(HoverAsUser(&window, QPoint(130, 90), error));
+        QVERIFY2(!seen.events.isEmpty(), "the widget under the point saw nothing");
+        QCOMPARE(seen.events.first().first, QEvent::Enter);
+        QCOMPARE(seen.events.last(), qMakePair(QEvent::MouseMove, QPoint(30, 40)));
+        seen.events.clear();
+        QVERIFY(HoverAsUser(&window, QPoint(10, 10), error));
+        QVERIFY(seen.events.isEmpty());
+        qApp->removeEventFilter(&seen);
+
+        QVERIFY(!HoverAsUser(&window, QPoint(300, 10), error));
+        QVERIFY2(error.contains("300,10 is outside"), qPrintable(error));
+    }
+
     void reportListsJoinCellsByTabAndRowsByLineFeed()
     {
         QTableWidget table(3, 2);

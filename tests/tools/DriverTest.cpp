@@ -68,6 +68,15 @@ private Q_SLOTS:
         QTest::newRow("a list without the entry")
             << QStringList{"CustomCarouselTool", "--set", "自定义轮播列表框1=第九屏"}
             << "自定义轮播列表框1 has no entry \"第九屏\"";
+        QTest::newRow("hover without a point")
+            << QStringList{"FixedBackgroundTool", "--hover", "FixedBackgroundTool=12"} << "takes WINDOW=X,Y";
+        QTest::newRow("hover at a negative point")
+            << QStringList{"FixedBackgroundTool", "--hover", "FixedBackgroundTool=-1,4"} << "takes WINDOW=X,Y";
+        QTest::newRow("hover over no open window")
+            << QStringList{"FixedBackgroundTool", "--hover", "LivePreviewWindow=10,10"}
+            << "no open window LivePreviewWindow";
+        QTest::newRow("hover beyond the window")
+            << QStringList{"FixedBackgroundTool", "--hover", "FixedBackgroundTool=5000,10"} << "is outside";
         QTest::newRow("clipboard without a text")
             << QStringList{"FixedBackgroundTool", "--clipboard"} << "--clipboard needs a value";
     }
@@ -137,8 +146,9 @@ private Q_SLOTS:
         const CliResult run = RunCli(arguments);
         QCOMPARE(run.exitCode, 0);
         QVERIFY2(run.output.startsWith("usage: kelvane-cli"), qPrintable(run.output));
-        for (const char *step : {"--set N=V", "--set-file", "--click", "--wait", "--pause", "--dump", "--watch",
-                                 "--grab", "--startup", "--clipboard", "--list", "#RRGGBB"})
+        for (const char *step :
+             {"--set N=V", "--set-file", "--click", "--wait", "--pause", "--dump", "--watch", "--grab", "--startup",
+              "--clipboard", "--list", "#RRGGBB", "--grab-window", "--hover W=X,Y", "--wait-pages"})
             QVERIFY2(run.output.contains(QLatin1String(step)), step);
         QVERIFY(run.errorOutput.isEmpty());
     }

@@ -1,5 +1,6 @@
 #include "support/TestMain.h"
 #include "platform/doubles/RecordingServices.h"
+#include "support/CodeMakers.h"
 #include "toolkit/ToolWindow.h"
 #include "tools/ToolRegistry.h"
 
@@ -9,19 +10,10 @@
 #include <memory>
 
 using namespace kelvane;
+using namespace kelvane::testing;
 
-namespace {
-
-// The windows whose results are no shop code: links, downloads and the word check. (The code preview keeps the
+// "预览效果" (F5) belongs to the windows that make shop code, and only to them. (The code preview keeps the
 // action: there F5 previews the code pasted into it.)
-const QStringList withoutShopCode{"AnchorIdTool",        "MobileCouponLinkTool",       "MobilePackageLinkTool",
-                                  "FavoriteLinkTool",    "QrLinkTool",                 "CodeImageDownloader",
-                                  "MainImageDownloader", "DescriptionImageDownloader", "ShopBackgroundExtractor",
-                                  "ShopCssFetchTool",    "VideoDownloader",            "ProhibitedWordFinder"};
-
-}  // namespace
-
-// "预览效果" (F5) belongs to the windows that make shop code, and only to them.
 class PreviewActionTest final : public QObject {
     Q_OBJECT
 
@@ -42,7 +34,7 @@ private Q_SLOTS:
         std::unique_ptr<ToolWindow> window(CreateTool(name));
         QVERIFY(window);
         const bool offered = window->findChild<QAction *>(QStringLiteral("预览效果动作")) != nullptr;
-        QCOMPARE(offered, !withoutShopCode.contains(name));
+        QCOMPARE(offered, !WindowsWithoutShopCode().contains(name));
     }
 };
 

@@ -1,5 +1,3 @@
-#include "support/TestMain.h"
-
 #include "core/PreviewPage.h"
 #include "core/TextCodec.h"
 #include "support/CliRun.h"
@@ -7,6 +5,7 @@
 #include "support/PackSteps.h"
 #include "support/RenderedPage.h"
 #include "support/TemplateServerFixture.h"
+#include "support/TestMain.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -92,12 +91,11 @@ private Q_SLOTS:
         QVERIFY(folder.mkpath("."));
         const char *const colours[] = {"#3a7bd5", "#e67e22", "#27ae60", "#8e44ad", "#c0392b", "#16a085", "#555555"};
         for (int k = 0; k < 7; ++k) {
-            for (const QString &name : {QString("%1.jpg").arg(k + 1), QString("l%1.jpg").arg(k + 1),
-                                        QString("v%1.jpg").arg(k + 1), QString("f%1.jpg").arg(k + 1),
-                                        QString("t%1.png").arg(k + 1), QString("item-%1.jpg").arg(k + 1),
-                                        QString(QStringList{"poster.jpg", "layer.jpg", "close.png", "open.png",
-                                                            "sign.jpg", "p.jpg", "a.jpg"}
-                                                    .value(k))}) {
+            for (const QString &name :
+                 {QString("%1.jpg").arg(k + 1), QString("l%1.jpg").arg(k + 1), QString("v%1.jpg").arg(k + 1),
+                  QString("f%1.jpg").arg(k + 1), QString("t%1.png").arg(k + 1), QString("item-%1.jpg").arg(k + 1),
+                  QString(QStringList{"poster.jpg", "layer.jpg", "close.png", "open.png", "sign.jpg", "p.jpg", "a.jpg"}
+                              .value(k))}) {
                 // PNG whatever the name says: the engine reads raster pictures by their bytes.
                 QImage picture(400, 300, QImage::Format_RGB32);
                 picture.fill(QColor(colours[k]));
@@ -125,19 +123,19 @@ private Q_SLOTS:
         const QStringList quick = Set("轮播时间编辑框", "1");
         for (int count = 2; count <= 5; ++count) {
             const QString n = QString::number(count);
-            for (const auto &[name, indicator] : {std::pair{"_fangxing", "圆点轮播单选框"},
-                                                  std::pair{"_suoluetu", "缩略图轮播单选框"}}) {
+            for (const auto &[name, indicator] :
+                 {std::pair{"_fangxing", "圆点轮播单选框"}, std::pair{"_suoluetu", "缩略图轮播单选框"}}) {
                 CarouselOptions options;
                 options.count = count;
                 options.indicator = QString::fromUtf8(indicator);
                 QTest::newRow(qPrintable("lunbo" + n + name))
-                    << "GeneralCarouselTool" << quick + carousel(CarouselKind::General, options)
-                    << int(Check::Carousel) << int(PreviewWidth::Taobao950);
+                    << "GeneralCarouselTool" << quick + carousel(CarouselKind::General, options) << int(Check::Carousel)
+                    << int(PreviewWidth::Taobao950);
                 if (QString(name) == "_fangxing")
                     options.indicator = QStringLiteral("方块轮播单选框");
                 QTest::newRow(qPrintable("diy_lunbo" + n + name))
-                    << "CustomCarouselTool" << quick + carousel(CarouselKind::Custom, options)
-                    << int(Check::Carousel) << int(PreviewWidth::Taobao950);
+                    << "CustomCarouselTool" << quick + carousel(CarouselKind::Custom, options) << int(Check::Carousel)
+                    << int(PreviewWidth::Taobao950);
             }
             CarouselOptions dots;
             dots.count = count;
@@ -158,20 +156,19 @@ private Q_SLOTS:
             fullWidth.width = "1920";
             fullWidth.edition = QStringLiteral("基础版");
             QTest::newRow("lunbo3 full width, basic edition")
-                << "GeneralCarouselTool" << quick + carousel(CarouselKind::General, fullWidth)
-                << int(Check::Carousel) << int(PreviewWidth::Basic750FullScreen1920);
+                << "GeneralCarouselTool" << quick + carousel(CarouselKind::General, fullWidth) << int(Check::Carousel)
+                << int(PreviewWidth::Basic750FullScreen1920);
         }
-        QTest::newRow("guanbiceng_daima") << "ClosableLayerTool" << closableLayer({}) << int(Check::Carousel)
-                                          << int(PreviewWidth::FullScreen1920);
+        QTest::newRow("guanbiceng_daima")
+            << "ClosableLayerTool" << closableLayer({}) << int(Check::Carousel) << int(PreviewWidth::FullScreen1920);
         for (const char *type : {"天猫店铺990单选框", "天猫店铺790单选框", "淘宝店铺950单选框"})
             QTest::newRow(qPrintable(QString("kaiguandeng ") + type))
                 << "LightSwitchTool" << lightSwitch(QString::fromUtf8(type), false) << int(Check::Popup)
                 << int(PreviewWidth::Tmall990);
-        QTest::newRow("2weima_shuhuatanchu") << "QrPopupModuleTool" << qrModule() << int(Check::Popup)
-                                             << int(PreviewWidth::Taobao950);
-        QTest::newRow("diy_danhangxiala_tanchu")
-            << "DropdownNavTool" << dropdownNav(QStringLiteral("专业版"), false) << int(Check::Popup)
-            << int(PreviewWidth::Taobao950);
+        QTest::newRow("2weima_shuhuatanchu")
+            << "QrPopupModuleTool" << qrModule() << int(Check::Popup) << int(PreviewWidth::Taobao950);
+        QTest::newRow("diy_danhangxiala_tanchu") << "DropdownNavTool" << dropdownNav(QStringLiteral("专业版"), false)
+                                                 << int(Check::Popup) << int(PreviewWidth::Taobao950);
         QTest::newRow("shuhuashitu180") << "HoverViewSwitchTool" << hoverView("950") << int(Check::Tabs)
                                         << int(PreviewWidth::Taobao950);
         QTest::newRow("fudong_taobao") << "FloatingCodeTool" << floating("950", true) << int(Check::Slide)
@@ -183,8 +180,8 @@ private Q_SLOTS:
                    Set("弹出X轴编辑框", "-10") + Set("弹出Y轴编辑框", "20") +
                    Set("弹出层内容编辑框1", "<p>活动说明</p>") + Click("生成弹出层按钮1")
             << int(Check::Popup) << int(PreviewWidth::Taobao950);
-        QTest::newRow("CountdownTool (embedded template)") << "CountdownTool" << Click("生成倒计时代码按钮2")
-                                                          << int(Check::Countdown) << int(PreviewWidth::Taobao950);
+        QTest::newRow("CountdownTool (embedded template)")
+            << "CountdownTool" << Click("生成倒计时代码按钮2") << int(Check::Countdown) << int(PreviewWidth::Taobao950);
         QTest::newRow("tuangou_daojishi_zhen") << "GroupBuyModuleTool" << groupBuy("淘宝950", true)
                                                << int(Check::Countdown) << int(PreviewWidth::Taobao950);
     }
@@ -203,10 +200,9 @@ private Q_SLOTS:
         static const QRegularExpression endTime("'endTime':'[^']*'");
         auto endingIn = [&](int seconds) {
             QString moved = code;
-            return moved.replace(endTime, "'endTime':'" +
-                                              QDateTime::currentDateTime().addSecs(seconds).toString(
-                                                  "yyyy-MM-dd HH:mm:ss") +
-                                              "'");
+            return moved.replace(
+                endTime,
+                "'endTime':'" + QDateTime::currentDateTime().addSecs(seconds).toString("yyyy-MM-dd HH:mm:ss") + "'");
         };
         if (countdown) {
             // First an end an hour away: the seconds count.
@@ -221,10 +217,11 @@ private Q_SLOTS:
         QCOMPARE(page.run(pageHelpers), QString("kelvane"));
         // The pictures from the web server are painted.
         const QString unloaded = "Array.from(document.images).filter(function (i) { return i.src.indexOf('" +
-                                 m_pictures.baseUrl() + "') === 0 && i.src.indexOf('/elsewhere.png') < 0 && "
+                                 m_pictures.baseUrl() +
+                                 "') === 0 && i.src.indexOf('/elsewhere.png') < 0 && "
                                  "!(i.complete && i.naturalWidth > 0); })";
-        QVERIFY2(page.waitFor(unloaded + ".length === 0"), qPrintable(page.run("JSON.stringify(" + unloaded +
-                                                                                ".map(function (i) { return i.src; }))")));
+        QVERIFY2(page.waitFor(unloaded + ".length === 0"),
+                 qPrintable(page.run("JSON.stringify(" + unloaded + ".map(function (i) { return i.src; }))")));
         if (code.contains("<img src=\"" + m_pictures.baseUrl()))
             QVERIFY(page.waitFor("Array.from(document.images).some(function (i) { return i.src.indexOf('" +
                                  m_pictures.baseUrl() + "') === 0; })"));
@@ -253,9 +250,10 @@ private Q_SLOTS:
             page.run("window.p = kelvaneFirst('Popup'); window.config = p.widget.get('align'); "
                      "window.opener = p.widget.get('trigger')[0]; 'ok'");
             QCOMPARE(page.run("getComputedStyle(p.element).visibility"), QString("hidden"));
-            // As the config says: on hover, or (the library's default) on a click.
-            page.run("if (p.widget.get('triggerType') === 'mouse') kelvaneEnter(opener);"
-                     " else opener.dispatchEvent(new MouseEvent('click', {bubbles: true})); 'ok'");
+            // Every tool that makes a pop-up tells the seller it opens on hover; the library's default is a
+            // click, so the config must say so.
+            QCOMPARE(page.run("String(p.widget.get('triggerType'))"), QString("mouse"));
+            page.run("kelvaneEnter(opener); 'ok'");
             QVERIFY(page.waitFor("getComputedStyle(p.element).visibility === 'visible' && "
                                  "p.element.getBoundingClientRect().width > 0"));
             // Opened at its declared points and offset: the popup's point on the node's point, moved.
@@ -303,6 +301,37 @@ private Q_SLOTS:
         }
     }
 
+    // Every module's title is drawn once, in its title bar, at every width, whatever the code: each title is
+    // painted as a text of its own one time.
+    void everyModuleTitleIsDrawnOnce()
+    {
+        // The painted texts that read as a title: a text of its own, with the letters spaced or not.
+        const QString drawnAlone = QStringLiteral(
+            "(function (title) { var n = 0, walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);"
+            " while (walker.nextNode()) { var node = walker.currentNode;"
+            "  if (node.parentElement.getClientRects().length && node.textContent.replace(/\\s+/g, '') === title)"
+            "   ++n; }"
+            " return String(n); })('%1')");
+        const QString module = QStringLiteral("<div style=\"height:120px;background:#eeeeee;\">活动</div>");
+        const QList<std::pair<QString, PreviewWidth>> pages{
+            {module, PreviewWidth::Taobao950},
+            {module, PreviewWidth::Tmall990},
+            {module, PreviewWidth::Basic750},
+            {module, PreviewWidth::FullScreen1920},
+            {module, PreviewWidth::Basic750FullScreen1920},
+            {QStringLiteral("body{background:#f0e0d0;}"), PreviewWidth::Taobao950}};
+        RenderedPage page(QSize(2020, 900));
+        for (const auto &[code, width] : pages) {
+            QVERIFY(page.loadPreview(code, width, m_scratch.filePath("titles.html")));
+            for (const char *title : {"店铺招牌", "导航", "自定义内容区", "设计师自定义模块"}) {
+                const QString count = page.run(drawnAlone.arg(QString::fromUtf8(title)));
+                QVERIFY2(
+                    count == "1",
+                    qPrintable(QString("%1 at %2: %3").arg(QString::fromUtf8(title)).arg(PixelsOf(width)).arg(count)));
+            }
+        }
+    }
+
     // The page holds what is pasted: a float stays inside the custom module (the next module starts below
     // it), and code wider than the screen is noted above the page.
     void thePageHoldsWhatIsPasted()
@@ -322,7 +351,8 @@ private Q_SLOTS:
                              "left:-960px;width:2870px;height:100px;background:#00ff00;\"></div></div>";
         QVERIFY(page.loadPreview(wide, PreviewWidth::FullScreen1920, m_scratch.filePath("wide.html")));
         QVERIFY(page.waitFor("getComputedStyle(document.querySelector('.kelvane-wide-note')).display !== 'none'"));
-        QVERIFY(page.run("document.querySelector('.kelvane-wide-note').textContent").contains("超过了 1920 像素宽的屏幕"));
+        QVERIFY(
+            page.run("document.querySelector('.kelvane-wide-note').textContent").contains("超过了 1920 像素宽的屏幕"));
     }
 };
 

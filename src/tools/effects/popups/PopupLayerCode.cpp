@@ -28,14 +28,16 @@ QStringList Directions()
     return names;
 }
 
+// The layer opens while the pointer is over the trigger, as the window tells the seller; the widget's own
+// default is a click, so the template says so.
 TemplateField Template()
 {
     return TemplateField(QStringLiteral(
         "<div data-title=\"Kelvane代码生成器 QQ908172635\" class=\"弹出层CLASS\" style=\"width:图片宽度px; "
         "height:图片高度px;float:left; \">\r\n <img src=\"触发点图片\" width=\"图片宽度\" height=\"图片高度\">\r\n "
         "</div>\r\n<div class=\"J_TWidget\" data-widget-type=\"Popup\" "
-        "data-widget-config=\"{'trigger':'.弹出层CLASS','align':{'node':'.弹出层CLASS','points':['触点对齐','弹出对齐'],"
-        "'offset':[X轴,Y轴]}}\" style=\"display:none;\"> 弹出层内容 </div>\r\n"));
+        "data-widget-config=\"{'trigger':'.弹出层CLASS','triggerType':'mouse','align':{'node':'.弹出层CLASS',"
+        "'points':['触点对齐','弹出对齐'],'offset':[X轴,Y轴]}}\" style=\"display:none;\"> 弹出层内容 </div>\r\n"));
 }
 
 Generation Fill(TemplateField field, const PopupInputs &inputs, const QString &className)

@@ -53,7 +53,7 @@ QString code(const QString &width, const QString &height, const QString &picture
            "px; height:" + height + "px;float:left; \">\r\n <img src=\"" + picture + "\" width=\"" + width +
            "\" height=\"" + height +
            "\">\r\n </div>\r\n<div class=\"J_TWidget\" data-widget-type=\"Popup\" "
-           "data-widget-config=\"{'trigger':'.CLASS1','align':{'node':'.CLASS1','points':[" +
+           "data-widget-config=\"{'trigger':'.CLASS1','triggerType':'mouse','align':{'node':'.CLASS1','points':[" +
            points + "],'offset':[" + offset + "]}}\" style=\"display:none;\"> " + content + " </div>\r\n";
 }
 
