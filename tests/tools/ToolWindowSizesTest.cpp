@@ -1,5 +1,6 @@
 #include "support/TestMain.h"
 #include "platform/doubles/RecordingServices.h"
+#include "core/Settings.h"
 #include "toolkit/ToolWindow.h"
 #include "tools/ToolRegistry.h"
 
@@ -38,6 +39,12 @@ private:
     }
 
 private Q_SLOTS:
+    void initTestCase()
+    {
+        // Windows that fetch their sample pictures as they open ask a closed loopback port, never the internet.
+        ProgramSettings().set(setting::HttpProxy, QStringLiteral("http://127.0.0.1:9"));
+    }
+
     void everyToolOpensAtItsGivenSize()
     {
         QStringList grown;

@@ -68,6 +68,7 @@ DetailSliceUploadTool::DetailSliceUploadTool()
     setFirstFocus(m_code);
     for (QRadioButton *radio : {m_onDesktop, m_inDataFolder})
         connect(radio, &QRadioButton::clicked, this, [this] { m_code->setFocus(Qt::OtherFocusReason); });
+    setMainButton(convert);
     connect(convert, &QPushButton::clicked, this, &DetailSliceUploadTool::convert);
     connect(clear, &QPushButton::clicked, this, [this] { ClearInputs({m_code}); });
 }
@@ -111,6 +112,7 @@ ImageMoveConverter::ImageMoveConverter()
     layout->addLayout(form::row({form::Item::stretch(), m_convert, clear}));
 
     setFirstFocus(m_code);
+    setMainButton(m_convert);
     m_run = new BackgroundRun(this, m_convert);
     connect(m_convert, &QPushButton::clicked, this, &ImageMoveConverter::convert);
     connect(clear, &QPushButton::clicked, this, [this] {
