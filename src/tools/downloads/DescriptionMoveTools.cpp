@@ -87,7 +87,9 @@ void DetailSliceUploadTool::convert()
         folder = Services::folders().data();
     else
         return;
-    DeliverCode(moved_code::LocalSliceCode(code, moved_code::SlicePrefix(folder)), {QStringLiteral("复制成功")});
+    const QString local = moved_code::LocalSliceCode(code, moved_code::SlicePrefix(folder));
+    if (DeliverCode(local, {QStringLiteral("复制成功")}))
+        showGenerated(local);
 }
 
 ImageMoveConverter::ImageMoveConverter()
@@ -178,15 +180,15 @@ void ImageMoveConverter::convert()
             if (!shortLink.isEmpty())
                 text = moved_code::WithoutWwwLabel(text, shortLink);
         }
-        context.post([converted, button, text, failed] {
+        context.post([this, converted, button, text, failed] {
             button->setText(ownConvertCaption());
             converted->setPlainText(text);
-            if (failed == 0) {
-                DeliverCode(text, {QStringLiteral("搬家转换并复制成功！")});
-                return;
-            }
-            DeliverCode(text, {QStringLiteral("有%1个图片地址转换失败，已保留原地址！").arg(failed),
-                               QStringLiteral("提示！"), MessageIcon::Exclamation});
+            const Message copied = failed == 0
+                                       ? Message{QStringLiteral("搬家转换并复制成功！")}
+                                       : Message{QStringLiteral("有%1个图片地址转换失败，已保留原地址！").arg(failed),
+                                                 QStringLiteral("提示！"), MessageIcon::Exclamation};
+            if (DeliverCode(text, copied))
+                showGenerated(text);
         });
     });
 }
