@@ -4,6 +4,7 @@
 #include "Inputs.h"
 #include "ToolWindow.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
@@ -89,6 +90,9 @@ CodeRewriteRun::CodeRewriteRun(ToolWindow *window, QWidget *trigger, QPlainTextE
     , m_shows(shows)
     , m_present(std::move(present))
 {
+    // The rewrite is what the repair window is for: its button is the one Enter clicks and "预览效果" stands by.
+    if (auto *button = qobject_cast<QAbstractButton *>(trigger); button && !window->mainButton())
+        window->setMainButton(button);
 }
 
 void CodeRewriteRun::start(const QList<QPlainTextEdit *> &codeBoxes, Compute compute)

@@ -49,7 +49,8 @@ public:
     // Code boxes holding more characters than this, together, are rewritten on a background run.
     static constexpr qsizetype ImmediateLimit = 256 * 1024;
 
-    // shows: the box that takes the rewritten code; trigger: the button, disabled while a run is under way.
+    // shows: the box that takes the rewritten code; trigger: the button, disabled while a run is under way, and the
+    // window's main button unless the window chose another.
     CodeRewriteRun(ToolWindow *window, QWidget *trigger, QPlainTextEdit *shows, Present present);
 
     void start(const QList<QPlainTextEdit *> &codeBoxes, Compute compute);

@@ -20,34 +20,26 @@
 namespace kelvane {
 namespace {
 
-// The horizontal box layout, at any depth under layout, that holds widget itself.
-QBoxLayout *rowHolding(QLayout *layout, QWidget *widget)
+// The box layout, at any depth under layout, that holds widget itself and runs in the given direction.
+QBoxLayout *boxHolding(QLayout *layout, QWidget *widget, Qt::Orientation orientation)
 {
     if (!layout)
         return nullptr;
-    if (auto *box = qobject_cast<QBoxLayout *>(layout);
-        box && box->indexOf(widget) >= 0 &&
-        (box->direction() == QBoxLayout::LeftToRight || box->direction() == QBoxLayout::RightToLeft))
-        return box;
+    if (auto *box = qobject_cast<QBoxLayout *>(layout); box && box->indexOf(widget) >= 0) {
+        const bool horizontal =
+            box->direction() == QBoxLayout::LeftToRight || box->direction() == QBoxLayout::RightToLeft;
+        return horizontal == (orientation == Qt::Horizontal) ? box : nullptr;
+    }
     for (int i = 0; i < layout->count(); ++i) {
         QLayoutItem *item = layout->itemAt(i);
-        if (QBoxLayout *found = rowHolding(item->layout(), widget))
+        if (QBoxLayout *found = boxHolding(item->layout(), widget, orientation))
             return found;
         if (item->widget() && item->widget()->layout() && item->widget() != widget) {
-            if (QBoxLayout *found = rowHolding(item->widget()->layout(), widget))
+            if (QBoxLayout *found = boxHolding(item->widget()->layout(), widget, orientation))
                 return found;
         }
     }
     return nullptr;
-}
-
-bool hasStretch(QBoxLayout *row)
-{
-    for (int i = 0; i < row->count(); ++i) {
-        if (row->itemAt(i)->spacerItem())
-            return true;
-    }
-    return false;
 }
 
 }  // namespace
@@ -116,7 +108,7 @@ void ToolWindow::showEvent(QShowEvent *event)
 
 void ToolWindow::setMainButton(QAbstractButton *button) { m_mainButton = button; }
 
-void ToolWindow::connectEnterToMainButton()
+void ToolWindow::findMainButton()
 {
     if (!m_mainButton) {
         QList<QAbstractButton *> generating;
@@ -127,6 +119,11 @@ void ToolWindow::connectEnterToMainButton()
         if (generating.size() == 1)
             m_mainButton = generating.first();
     }
+}
+
+void ToolWindow::connectEnterToMainButton()
+{
+    findMainButton();
     if (!m_mainButton)
         return;
     for (QLineEdit *box : findChildren<QLineEdit *>()) {
@@ -178,7 +175,9 @@ bool ToolWindow::present(const Generation &generation, const Message &success)
 void ToolWindow::showGenerated(const QString &code)
 {
     m_lastCode = code;
-    offerPreview();
+    placePreviewButton();
+    if (m_previewButton)
+        m_previewButton->setEnabled(true);
     if (m_preview)
         m_preview->showCode(m_lastCode);
 }
@@ -202,20 +201,58 @@ void ToolWindow::previewCode()
     m_preview->activateWindow();
 }
 
-void ToolWindow::offerPreview()
+QPushButton *ToolWindow::previewButton()
 {
-    // The button joins the window's frame once there is code to look at; F5 works from the start.
-    if (m_previewButton || !m_previewAction)
+    if (!m_previewAction)
+        return nullptr;
+    if (!m_previewButton) {
+        m_previewButton = form::button("预览效果按钮", QStringLiteral("预览效果"));
+        m_previewButton->setToolTip(QStringLiteral("在店铺页面样式中查看生成的代码（F5）"));
+        m_previewButton->setEnabled(!m_lastCode.isEmpty());
+        connect(m_previewButton, &QPushButton::clicked, this, &ToolWindow::previewCode);
+    }
+    return m_previewButton;
+}
+
+void ToolWindow::setVisible(bool visible)
+{
+    // Before the first layout: the window opens with the button where it stays.
+    if (visible)
+        placePreviewButton();
+    QWidget::setVisible(visible);
+}
+
+void ToolWindow::placePreviewButton()
+{
+    QPushButton *button = previewButton();
+    // Placed already, by the window or before.
+    if (!button || button->parentWidget())
         return;
-    auto *button = form::button("预览效果按钮", QStringLiteral("预览效果"));
-    button->setToolTip(QStringLiteral("在店铺页面样式中查看刚生成的代码（F5）"));
-    connect(button, &QPushButton::clicked, this, &ToolWindow::previewCode);
-    m_previewButton = button;
-    // Beside the main button when it stands in a row with room to spare (a stretch): the window keeps its size
-    // and its rows and boxes stay where they are.
-    if (QBoxLayout *row = m_mainButton ? rowHolding(layout(), m_mainButton) : nullptr; row && hasStretch(row)) {
+    findMainButton();
+    // In the main button's row, before it.
+    if (QBoxLayout *row = m_mainButton ? boxHolding(layout(), m_mainButton, Qt::Horizontal) : nullptr) {
         row->insertWidget(row->indexOf(m_mainButton), button);
-    } else if (auto *box = qobject_cast<QBoxLayout *>(layout())) {
+        return;
+    }
+    // In a column: on the line of the button under the main one (a column of buttons), sharing its width; else on
+    // the main button's own line, which keeps the larger part.
+    if (QBoxLayout *column = m_mainButton ? boxHolding(layout(), m_mainButton, Qt::Vertical) : nullptr) {
+        const int below = column->indexOf(m_mainButton) + 1;
+        QWidget *next = below < column->count() ? column->itemAt(below)->widget() : nullptr;
+        if (qobject_cast<QPushButton *>(next)) {
+            delete column->takeAt(below);
+            column->insertLayout(below, form::row({button, next}));
+        } else {
+            const int at = below - 1;
+            delete column->takeAt(at);
+            QHBoxLayout *line = form::row({button, m_mainButton.data()});
+            line->setStretch(1, 1);
+            column->insertLayout(at, line);
+        }
+        return;
+    }
+    // Else a row of its own under everything.
+    if (auto *box = qobject_cast<QBoxLayout *>(layout())) {
         box->addWidget(button, 0, Qt::AlignRight);
     } else if (auto *grid = qobject_cast<QGridLayout *>(layout())) {
         grid->addWidget(button, grid->rowCount(), 0, 1, std::max(1, grid->columnCount()), Qt::AlignRight);
@@ -224,7 +261,6 @@ void ToolWindow::offerPreview()
         button->adjustSize();
         button->move(width() - button->width() - 8, height() - button->height() - 8);
     }
-    button->show();
 }
 
 }  // namespace kelvane

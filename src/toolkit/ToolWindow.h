@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class QAction;
+class QPushButton;
 
 namespace kelvane {
 
@@ -63,13 +64,22 @@ protected:
     // For windows whose results are no shop code (links, downloads, checks): no "预览效果" action, key or button.
     void withoutPreview();
 
+    // The "预览效果" button (null in a window without preview). It stands in the window from the start, disabled
+    // until there is code to look at, so that the first generation moves nothing. A window that has a better
+    // place for it than beside its main button puts it there while it builds its layout.
+    QPushButton *previewButton();
+
+    void setVisible(bool visible) override;
+
     void showFailure(const FailedCheck &failed);
 
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void offerPreview();
+    void placePreviewButton();
+    // The button set as main, or else the window's one generating button.
+    void findMainButton();
     void connectEnterToMainButton();
 
     OnClose m_onClose;
@@ -79,7 +89,7 @@ private:
     int m_busyCount = 0;
     QString m_lastCode;
     QPointer<LivePreviewWindow> m_preview;
-    QWidget *m_previewButton = nullptr;
+    QPointer<QPushButton> m_previewButton;
     QAction *m_previewAction = nullptr;
     QPointer<QAbstractButton> m_mainButton;
 };

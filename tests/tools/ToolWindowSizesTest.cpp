@@ -1,5 +1,6 @@
 #include "support/TestMain.h"
 #include "platform/doubles/RecordingServices.h"
+#include "core/Settings.h"
 #include "toolkit/ToolWindow.h"
 #include "tools/ToolRegistry.h"
 
@@ -8,6 +9,7 @@
 #include <QSet>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QAction>
 #include <QTest>
@@ -37,26 +39,31 @@ private:
     }
 
 private Q_SLOTS:
+    void initTestCase()
+    {
+        // Windows that fetch their sample pictures as they open ask a closed loopback port, never the internet.
+        ProgramSettings().set(setting::HttpProxy, QStringLiteral("http://127.0.0.1:9"));
+    }
+
     void everyToolOpensAtItsGivenSize()
     {
+        QStringList grown;
         for (const ToolEntry &entry : AllTools()) {
-            // Still too tall: the sidebar carousel (an expected failure in the table below) and the signboard
-            // tool (two pixels).
-            if (qstrcmp(entry.name, "SidebarCarouselTool") == 0 || qstrcmp(entry.name, "SignboardFullScreenTool") == 0)
-                continue;
             std::unique_ptr<ToolWindow> window = open(QString::fromLatin1(entry.name));
             QVERIFY2(window, entry.name);
-            QVERIFY2(window->size() == window->givenSize(), qPrintable(QStringLiteral("%1 opens at %2x%3, given %4x%5")
-                                                                           .arg(QString::fromLatin1(entry.name))
-                                                                           .arg(window->width())
-                                                                           .arg(window->height())
-                                                                           .arg(window->givenSize().width())
-                                                                           .arg(window->givenSize().height())));
+            if (window->size() != window->givenSize())
+                grown << QStringLiteral("%1 opens at %2x%3, given %4x%5")
+                             .arg(QString::fromLatin1(entry.name))
+                             .arg(window->width())
+                             .arg(window->height())
+                             .arg(window->givenSize().width())
+                             .arg(window->givenSize().height());
         }
+        QVERIFY2(grown.isEmpty(), qPrintable(grown.join(QStringLiteral("; "))));
     }
 
     // The first code a window makes brings its "预览效果" button: the window keeps its size, and its boxes keep
-    // their places (the button joins the row of the window's main button where that row has room to spare).
+    // their places: the button stands in the window from the start, disabled until there is code, its caption whole.
     void theFirstGenerationMovesNothing_data()
     {
         QTest::addColumn<QString>("tool");
@@ -66,30 +73,27 @@ private Q_SLOTS:
     void theFirstGenerationMovesNothing()
     {
         QFETCH(QString, tool);
-        // Still moving: windows whose main button has no row with room beside it (a narrow row, a button column,
-        // no generating button), where the button still takes a row of its own.
-        static const QSet<QString> stillMoving{
-            "FixedBackgroundTool", "ScrollbarCodeTool", "ShareCodeTool", "AddToCartTool", "MessageBoardTool",
-            "BrandFollowTool", "GeneralCarouselTool", "CustomCarouselTool", "SidebarCarouselTool",
-            "HomeVideoPosterTool", "SliceGapRemover", "HotspotBorderRemover", "ModuleGapRemover",
-            "DescriptionGapRemover", "SliceLinkTool", "SliceImageSwapTool", "MapHotspotRepairTool",
-            "ImageUrlRepairTool", "SystemNavCssTool", "ClosableLayerTool", "DetailSliceUploadTool",
-            "ImageMoveConverter", "SearchBoxTool"};
         std::unique_ptr<ToolWindow> window = open(tool);
         QVERIFY(window);
         // Windows that make no shop code offer no preview, and the code preview has its own button.
         if (!window->findChild<QAction *>(QStringLiteral("预览效果动作")) || tool == QLatin1String("CodePreviewWindow"))
             QSKIP("no preview button comes with this window's results");
+        auto *button = window->findChild<QPushButton *>(QStringLiteral("预览效果按钮"));
+        QVERIFY(button);
+        QVERIFY(button->isVisibleTo(window.get()));
+        QVERIFY(!button->isEnabled());
+        QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(QString::number(button->width())));
         const QSize before = window->size();
         QHash<QWidget *, QRect> places;
         for (QWidget *box : window->findChildren<QWidget *>()) {
-            if ((qobject_cast<QLineEdit *>(box) || qobject_cast<QPlainTextEdit *>(box)) &&
+            if ((qobject_cast<QLineEdit *>(box) || qobject_cast<QPlainTextEdit *>(box) ||
+                 qobject_cast<QPushButton *>(box)) &&
                 box->isVisibleTo(window.get()))
                 places.insert(box, QRect(box->mapTo(window.get(), QPoint(0, 0)), box->size()));
         }
         window->showGenerated(QStringLiteral("<p>代码</p>"));
         QCoreApplication::processEvents();
-        QVERIFY(window->findChild<QWidget *>(QStringLiteral("预览效果按钮")));
+        QVERIFY(button->isEnabled());
         QStringList moved;
         if (window->size() != before)
             moved << QStringLiteral("the window grew");
@@ -98,8 +102,6 @@ private Q_SLOTS:
             if (now != place.value())
                 moved << place.key()->objectName();
         }
-        if (stillMoving.contains(tool))
-            QEXPECT_FAIL("", "the preview button still takes a row of its own", Continue);
         QVERIFY2(moved.isEmpty(), qPrintable(moved.join(QStringLiteral(", "))));
     }
 

@@ -68,6 +68,7 @@ DetailSliceUploadTool::DetailSliceUploadTool()
     setFirstFocus(m_code);
     for (QRadioButton *radio : {m_onDesktop, m_inDataFolder})
         connect(radio, &QRadioButton::clicked, this, [this] { m_code->setFocus(Qt::OtherFocusReason); });
+    setMainButton(convert);
     connect(convert, &QPushButton::clicked, this, &DetailSliceUploadTool::convert);
     connect(clear, &QPushButton::clicked, this, [this] { ClearInputs({m_code}); });
 }
@@ -86,7 +87,9 @@ void DetailSliceUploadTool::convert()
         folder = Services::folders().data();
     else
         return;
-    DeliverCode(moved_code::LocalSliceCode(code, moved_code::SlicePrefix(folder)), {QStringLiteral("复制成功")});
+    const QString local = moved_code::LocalSliceCode(code, moved_code::SlicePrefix(folder));
+    if (DeliverCode(local, {QStringLiteral("复制成功")}))
+        showGenerated(local);
 }
 
 ImageMoveConverter::ImageMoveConverter()
@@ -111,6 +114,7 @@ ImageMoveConverter::ImageMoveConverter()
     layout->addLayout(form::row({form::Item::stretch(), m_convert, clear}));
 
     setFirstFocus(m_code);
+    setMainButton(m_convert);
     m_run = new BackgroundRun(this, m_convert);
     connect(m_convert, &QPushButton::clicked, this, &ImageMoveConverter::convert);
     connect(clear, &QPushButton::clicked, this, [this] {
@@ -176,15 +180,15 @@ void ImageMoveConverter::convert()
             if (!shortLink.isEmpty())
                 text = moved_code::WithoutWwwLabel(text, shortLink);
         }
-        context.post([converted, button, text, failed] {
+        context.post([this, converted, button, text, failed] {
             button->setText(ownConvertCaption());
             converted->setPlainText(text);
-            if (failed == 0) {
-                DeliverCode(text, {QStringLiteral("搬家转换并复制成功！")});
-                return;
-            }
-            DeliverCode(text, {QStringLiteral("有%1个图片地址转换失败，已保留原地址！").arg(failed),
-                               QStringLiteral("提示！"), MessageIcon::Exclamation});
+            const Message copied = failed == 0
+                                       ? Message{QStringLiteral("搬家转换并复制成功！")}
+                                       : Message{QStringLiteral("有%1个图片地址转换失败，已保留原地址！").arg(failed),
+                                                 QStringLiteral("提示！"), MessageIcon::Exclamation};
+            if (DeliverCode(text, copied))
+                showGenerated(text);
         });
     });
 }

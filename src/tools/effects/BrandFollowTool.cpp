@@ -45,8 +45,13 @@ BrandFollowTool::BrandFollowTool()
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form::row({fields, SamplePicture(QStringLiteral(":/pictures/effects/follow-button.svg"))}));
-    layout->addLayout(form::row({form::notes(QStringLiteral("使用说明"), {supportedShops}), whichShops,
-                                 form::Item::stretch(), generate, clear, m_brandId}));
+    // The note in two lines broken after the comma list, as the narrow group has them.
+    QGroupBox *notes =
+        form::notes(QStringLiteral("使用说明"), {QStringLiteral("天猫旗舰店、专营店"), QStringLiteral("和专卖店通用")});
+    layout->addLayout(form::row({notes, whichShops,
+                                 form::Item::stretch(), form::column({generate, clear}), m_brandId}));
+    // Enter in a box fetches the link; the preview button shares the line of "清空代码".
+    setMainButton(generate);
 
     // A click into the link box empties it for the next address.
     m_itemLink->installEventFilter(this);

@@ -18,10 +18,12 @@ FixedBackgroundTool::FixedBackgroundTool()
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form::row({m_inputs.captioned(0), generate, clear}));
-    layout->addWidget(
-        form::notes(QStringLiteral("使用必读"), {QStringLiteral("①装修-样式管理-背景设置-页面设置-显示去掉勾选"),
-                                                 QStringLiteral("②将代码复制到：导航-编辑-显示设置"),
-                                                 QStringLiteral("（首页、自定义页面、宝贝列表均能显示！）")}));
+    // The preview button beside the notes, under the buttons: the address box keeps the width of the first row.
+    layout->addLayout(form::row(
+        {form::notes(QStringLiteral("使用必读"), {QStringLiteral("①装修-样式管理-背景设置-页面设置-显示去掉勾选"),
+                                                  QStringLiteral("②将代码复制到：导航-编辑-显示设置"),
+                                                  QStringLiteral("（首页、自定义页面、宝贝列表均能显示！）")}),
+         form::column({form::Item::stretch(), previewButton()})}));
 
     connect(generate, &QPushButton::clicked, this,
             [this] { present(fixed_background::Fill(m_inputs.values()), success::PasteIntoNavigationSettings); });

@@ -23,9 +23,12 @@ ShareCodeTool::ShareCodeTool()
     auto *clear = form::button("清空分享代码按钮", QStringLiteral("清空代码"));
 
     auto *layout = new QVBoxLayout(this);
+    // Rows a little closer than the style's, so that the note's line fits the window's given height.
+    layout->setSpacing(4);
     layout->addLayout(m_inputs.formLayout());
-    layout->addLayout(
-        form::row({form::label(QStringLiteral("此功能仅限淘宝！")), form::Item::stretch(), generate, clear}));
+    // The note above the buttons: the narrow window has room beside them for the preview button only.
+    layout->addWidget(form::label(QStringLiteral("此功能仅限淘宝！")));
+    layout->addLayout(form::row({form::Item::stretch(), generate, clear}));
 
     connect(generate, &QPushButton::clicked, this, [this] { present(share_code::Fill(m_inputs.values()), generated); });
     connect(clear, &QPushButton::clicked, this, [this] { m_inputs.clear(); });

@@ -63,6 +63,8 @@ WangwangCodeTool::WangwangCodeTool()
     SelectOnClick(m_account);
     for (QRadioButton *style : styles)
         connect(style, &QRadioButton::clicked, this, [this] { m_account->setFocus(Qt::OtherFocusReason); });
+    // The code is what the window is for: Enter in the account box extracts it, and "预览效果" stands beside it.
+    setMainButton(generateButton);
     connect(generateButton, &QPushButton::clicked, this, &WangwangCodeTool::generateButton);
     connect(generateLink, &QPushButton::clicked, this, &WangwangCodeTool::generateLink);
     setFirstFocus(m_account);

@@ -22,6 +22,8 @@ SuccessWindow::SuccessWindow(QWidget *owner, Source source)
     setObjectName(QStringLiteral("SuccessWindow"));
     setParent(owner, Qt::Dialog);
     setWindowModality(Qt::ApplicationModal);
+    // The drop-down window that made the pieces previews them.
+    withoutPreview();
 
     auto *signAndBar = form::button("复制店招导航代码按钮", QStringLiteral("复制店招导航代码"));
     auto *dropdown = form::button("复制导航下拉弹出代码按钮", QStringLiteral("复制导航下拉弹出代码"));

@@ -20,8 +20,9 @@ MapHotspotRepairTool::MapHotspotRepairTool()
     m_code = form::codeBox(image_maps::HotspotBox);
     auto *run = form::button("一键修复热点按钮", QStringLiteral("一键修复热点"));
     auto *clear = form::button("清空热点按钮", QStringLiteral("清空代码"));
-    auto *notes =
-        form::notes(QStringLiteral("使用说明"), {QStringLiteral("本工具可有效解决热点失效、MAP冲突等问题！")});
+    // Two lines, broken after the comma: beside the buttons one line has no room.
+    auto *notes = form::notes(QStringLiteral("使用说明"),
+                              {QStringLiteral("本工具可有效解决热点失效、"), QStringLiteral("MAP冲突等问题！")});
     notes->setObjectName(QStringLiteral("分组框6"));
 
     auto *layout = new QVBoxLayout(this);

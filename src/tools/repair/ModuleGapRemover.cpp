@@ -40,6 +40,7 @@ ModuleGapRemover::ModuleGapRemover()
     layout->addWidget(m_content, 1);
     layout->addLayout(form::row({notes, form::column({run, clear})}));
 
+    setMainButton(run);
     connect(run, &QPushButton::clicked, this, &ModuleGapRemover::run);
     connect(clear, &QPushButton::clicked, this, &ModuleGapRemover::clear);
     setFirstFocus(m_width);

@@ -343,12 +343,16 @@ private Q_SLOTS:
 
     void sliceChecks()
     {
-        const CliResult empty = RunCli({"DetailSliceUploadTool", "--click", "一键上传详情切片生成按钮"});
+        const CliResult empty =
+            RunCli({"DetailSliceUploadTool", "--click", "一键上传详情切片生成按钮", "--dump", "预览效果按钮"});
         QCOMPARE(empty.messageTexts(), QStringList{"请输入切片代码"});
         QCOMPARE(empty.focus(), QString("一键源切片代码编辑框4"));
+        QCOMPARE(empty.control("预览效果按钮")["enabled"].toBool(), false);
         const CliResult plain = RunCli({"DetailSliceUploadTool", "--set", "一键源切片代码编辑框4=<p>no slices</p>",
-                                        "--click", "一键上传详情切片生成按钮"});
+                                        "--click", "一键上传详情切片生成按钮", "--dump", "预览效果按钮"});
         QCOMPARE(plain.clipboard(), QString("<p>no slices</p>"));
+        // The converted code is what "预览效果" shows.
+        QCOMPARE(plain.control("预览效果按钮")["enabled"].toBool(), true);
     }
 
     void formValues()
@@ -398,10 +402,12 @@ private Q_SLOTS:
         const qsizetype before = m_market.server().requests().size();
         const CliResult run = RunCli(m_market.settingsArguments({"ShortLinkService=" + service}) +
                                      QStringList{"ImageMoveConverter", "--set", "编辑框_图片搬家转换=" + code,
-                                                 "--click", "点击一键搬家转换按钮", "--wait"});
+                                                 "--click", "点击一键搬家转换按钮", "--wait", "--dump", "预览效果按钮"});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.clipboardHistory(), clipboard);
         QCOMPARE(run.messageTexts(), messages);
+        // The converted code is what "预览效果" shows.
+        QCOMPARE(run.control("预览效果按钮")["enabled"].toBool(), !clipboard.isEmpty());
         if (QTest::currentDataTag() == QLatin1String("every address shortened, www dropped")) {
             QStringList bodies;
             const auto requests = m_market.server().requests();

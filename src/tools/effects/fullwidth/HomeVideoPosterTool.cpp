@@ -68,8 +68,9 @@ HomeVideoPosterTool::HomeVideoPosterTool()
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addStretch();
-    layout->addLayout(form::row(
-        {form::label(QStringLiteral("支持天猫淘宝首页海报视频！")), form::Item::stretch(), upload, generate, clear}));
+    // The note above the buttons, which fill the row with the preview button.
+    layout->addWidget(form::label(QStringLiteral("支持天猫淘宝首页海报视频！")));
+    layout->addLayout(form::row({form::Item::stretch(), upload, generate, clear}));
 
     connect(generate, &QPushButton::clicked, this,
             [this] { present(home_video::Generate(m_template, m_inputs.values()), videoCopied); });

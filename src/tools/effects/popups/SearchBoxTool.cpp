@@ -98,9 +98,10 @@ SearchBoxTool::SearchBoxTool()
     layout->addWidget(form::group(QStringLiteral("搜索框整体设置"), whole));
     layout->addWidget(form::group(QStringLiteral("输入框设置"), input));
     layout->addWidget(form::group(QStringLiteral("按钮设置（自动）"), button));
+    // The preview button under the main one: beside it the narrow window would break the note's line.
     layout->addLayout(
         form::row({form::notes(QStringLiteral("使用说明"), {QStringLiteral("搜索条输入框和按钮做一起哦！")}),
-                   form::column({generate, reset})}));
+                   form::column({generate, previewButton(), reset})}));
     layout->addStretch();
 
     for (QLineEdit *box : {m_overallWidth, m_inputWidth, m_indent})
