@@ -18,7 +18,6 @@
 #include <QEvent>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QTimer>
 
 namespace kelvane {
@@ -230,6 +229,15 @@ void Driver::sampleWatched()
     }
 }
 
+void Driver::turnEventLoop()
+{
+    // The event loop itself, not processEvents and a sleep: the web engine does its share of a page load on this
+    // thread, one small task after another, and each would wait out the sleep.
+    QEventLoop loop;
+    QTimer::singleShot(5, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 void Driver::settle()
 {
     for (int i = 0; i < 3; ++i) {
@@ -252,8 +260,7 @@ void Driver::waitForStartup()
                pending;
     };
     while (startingUp() && !deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
+        turnEventLoop();
     }
     settle();
 }
@@ -270,8 +277,7 @@ void Driver::waitWhileBusy()
         return false;
     };
     while (busy() && !deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
+        turnEventLoop();
     }
     settle();
 }
@@ -291,8 +297,7 @@ void Driver::waitForPages()
         return false;
     };
     while (loading() && !deadline.hasExpired() && !m_ended) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
+        turnEventLoop();
     }
     settle();
 }
@@ -344,7 +349,7 @@ bool Driver::runStep(const DriverStep &step)
         BrowserBoxes::Release();
         const QDeadlineTimer deadline(step.value.toInt());
         while (!deadline.hasExpired() && !m_ended)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            turnEventLoop();
         settle();
         return true;
     }

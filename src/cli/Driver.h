@@ -43,6 +43,8 @@ private:
     // would close it, so that what it does on closing lands in the report too.
     void takeReport();
     void settle();
+    // Runs the event loop for a few milliseconds.
+    void turnEventLoop();
     void waitForStartup();
     void waitWhileBusy();
     // Until every browser box has loaded the page it was sent to (or the run's timeout).

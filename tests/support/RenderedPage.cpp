@@ -2,7 +2,10 @@
 
 #include "core/TextCodec.h"
 
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QFile>
+#include <QTimer>
 #include <QWebEngineSettings>
 #include <QTest>
 #include <QUrl>
@@ -13,6 +16,23 @@ namespace kelvane::testing {
 namespace {
 
 constexpr int patienceMs = 30000;
+
+// Waits until done() holds, the event loop running all the while. QTest::qWaitFor sleeps between its turns, and
+// the web engine's own work on this thread (every step of a page load) then waits for each sleep: a page took
+// seconds to load that way.
+template <class Done>
+bool Await(Done done, int timeoutMs = patienceMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QEventLoop loop;
+        QTimer::singleShot(5, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -54,7 +74,7 @@ bool RenderedPage::loadPreview(const QString &code, kelvane::PreviewWidth width,
 
 bool RenderedPage::waitFor(const QString &script)
 {
-    return QTest::qWaitFor([&] { return run(script) == QLatin1String("true"); }, patienceMs);
+    return Await([&] { return run(script) == QLatin1String("true"); });
 }
 
 bool RenderedPage::load(const QString &html, const QString &path)
@@ -67,7 +87,7 @@ bool RenderedPage::loadFile(const QString &path)
     bool loaded = false;
     const auto connection = QObject::connect(&m_view, &QWebEngineView::loadFinished, [&](bool) { loaded = true; });
     m_view.load(QUrl::fromLocalFile(path));
-    const bool finished = QTest::qWaitFor([&] { return loaded; }, patienceMs);
+    const bool finished = Await([&] { return loaded; });
     QObject::disconnect(connection);
     return finished;
 }
@@ -77,7 +97,7 @@ QString RenderedPage::run(const QString &script)
     // The answer may come after a timeout; it must not write into a finished call's variables.
     auto answer = std::make_shared<std::optional<QString>>();
     m_view.page()->runJavaScript(script, [answer](const QVariant &value) { *answer = value.toString(); });
-    if (!QTest::qWaitFor([&] { return answer->has_value(); }, patienceMs))
+    if (!Await([&] { return answer->has_value(); }))
         return {};
     return **answer;
 }
@@ -85,12 +105,10 @@ QString RenderedPage::run(const QString &script)
 QImage RenderedPage::paintedWhen(QPoint probe, const QString &colour)
 {
     QImage image;
-    const bool painted = QTest::qWaitFor(
-        [&] {
-            image = m_view.grab().toImage();
-            return image.valid(probe) && SameColour(image.pixelColor(probe), colour);
-        },
-        patienceMs);
+    const bool painted = Await([&] {
+        image = m_view.grab().toImage();
+        return image.valid(probe) && SameColour(image.pixelColor(probe), colour);
+    });
     return painted ? image : QImage();
 }
 
