@@ -22,7 +22,7 @@ namespace {
 
 using namespace item_descriptions;
 
-const QString ownCaption = QStringLiteral("下载详情图片");
+const QString descriptionCaption = QStringLiteral("下载详情图片");
 
 // False when the link gave nothing to save: no description text and no picture.
 bool downloadDescription(downloads::DownloadRun &run, QPushButton *button, Source source, const QString &link)
@@ -58,7 +58,7 @@ bool downloadDescription(downloads::DownloadRun &run, QPushButton *button, Sourc
 
     // A description without pictures was still saved: that is a finished download too.
     if (count == 0 && !textSaved) {
-        showCaption(ownCaption);
+        showCaption(descriptionCaption);
         return false;
     }
     showCaption(QStringLiteral("已下载完毕！") + downloads::FailureNote(run.tally().failed - failedBefore));
@@ -66,7 +66,7 @@ bool downloadDescription(downloads::DownloadRun &run, QPushButton *button, Sourc
         return true;
     // Tmall leaves its end caption until the link changes.
     if (source != Source::Tmall)
-        showCaption(ownCaption);
+        showCaption(descriptionCaption);
     return true;
 }
 
@@ -78,7 +78,7 @@ DescriptionImageDownloader::DescriptionImageDownloader()
 {
     withoutPreview();
     m_link = form::edit("宝贝详情地址编辑框1");
-    m_download = form::button("一键下载详情图片按钮", ownCaption);
+    m_download = form::button("一键下载详情图片按钮", descriptionCaption);
     m_progress = downloads::MakeProgressBar();
     auto *usage = form::group(QStringLiteral("使用说明"),
                               form::row({form::label(QStringLiteral("一键下载描述图片和描述HTML文件！"))}));
@@ -94,7 +94,7 @@ DescriptionImageDownloader::DescriptionImageDownloader()
 
     m_run = new BackgroundRun(this, m_download);
     SelectOnClick(m_link);
-    connect(m_link, &QLineEdit::textChanged, m_download, [button = m_download] { button->setText(ownCaption); });
+    connect(m_link, &QLineEdit::textChanged, m_download, [button = m_download] { button->setText(descriptionCaption); });
     connect(m_download, &QPushButton::clicked, this, &DescriptionImageDownloader::download);
     setFirstFocus(m_link);
 }

@@ -11,7 +11,7 @@ namespace kelvane {
 namespace {
 
 // What the user reads once the code is on the clipboard.
-const Message generated{QStringLiteral("生成并复制成功！")};
+const Message shareCodeCopied{QStringLiteral("生成并复制成功！")};
 
 }  // namespace
 
@@ -30,7 +30,7 @@ ShareCodeTool::ShareCodeTool()
     layout->addWidget(form::label(QStringLiteral("此功能仅限淘宝！")));
     layout->addLayout(form::row({form::Item::stretch(), generate, clear}));
 
-    connect(generate, &QPushButton::clicked, this, [this] { present(share_code::Fill(m_inputs.values()), generated); });
+    connect(generate, &QPushButton::clicked, this, [this] { present(share_code::Fill(m_inputs.values()), shareCodeCopied); });
     connect(clear, &QPushButton::clicked, this, [this] { m_inputs.clear(); });
     setFirstFocus(m_inputs.first());
 }

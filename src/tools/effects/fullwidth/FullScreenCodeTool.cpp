@@ -19,7 +19,7 @@
 namespace kelvane {
 namespace {
 
-const Message codeCopied{QStringLiteral("生成代码并复制成功！快CTRL+V粘贴到店铺吧！")};
+const Message fullScreenCodeCopied{QStringLiteral("生成代码并复制成功！快CTRL+V粘贴到店铺吧！")};
 
 }  // namespace
 
@@ -91,7 +91,7 @@ void FullScreenCodeTool::generate()
 {
     const full_screen::FullScreenInputs inputs{m_size.size(), m_footer->isChecked(), m_content->toPlainText()};
     m_templates->generate(
-        m_generate, [inputs](const TemplateFetcher &fetch) { return full_screen::Generate(inputs, fetch); }, codeCopied);
+        m_generate, [inputs](const TemplateFetcher &fetch) { return full_screen::Generate(inputs, fetch); }, fullScreenCodeCopied);
 }
 
 }  // namespace kelvane
