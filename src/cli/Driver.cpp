@@ -194,6 +194,7 @@ bool Driver::namesControlIn(QWidget *window, const DriverStep &step) const
         return !step.control.isEmpty() &&
                (window->objectName() == step.control || window->windowTitle() == step.control);
     case DriverStep::Kind::Wait:
+    case DriverStep::Kind::WaitPages:
     case DriverStep::Kind::Close:
     case DriverStep::Kind::Pause:
         break;
@@ -208,6 +209,14 @@ void Driver::runSteps(QWidget *modal)
         const DriverStep &step = m_options.steps[m_nextStep];
         if (modal && (!window || !window->isVisible() || !namesControlIn(window, step)))
             return;
+        // A control that is not there yet while the window works (the success window of a generation whose
+        // template is still on its way): the user waits for it. A window that opens meanwhile runs the step.
+        if (!modal && namesAbsentControl(step)) {
+            const size_t before = m_nextStep;
+            awaitControl(step);
+            if (m_nextStep != before)
+                continue;
+        }
         ++m_nextStep;
         if (!runStep(step)) {
             m_failed = true;
@@ -265,18 +274,46 @@ void Driver::waitForStartup()
     settle();
 }
 
+bool Driver::anyToolBusy()
+{
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (auto *tool = qobject_cast<ToolWindow *>(window); tool && tool->isBusy())
+            return true;
+    }
+    return false;
+}
+
+bool Driver::namesAbsentControl(const DriverStep &step) const
+{
+    switch (step.kind) {
+    case DriverStep::Kind::Set:
+    case DriverStep::Kind::SetFile:
+    case DriverStep::Kind::Click:
+    case DriverStep::Kind::Dump:
+    case DriverStep::Kind::Watch:
+        return FindControl(searchWindows(), step.control) == nullptr;
+    default:
+        return false;
+    }
+}
+
+void Driver::awaitControl(const DriverStep &step)
+{
+    // As long as a window works, and a moment after: its result may open a window once the work has ended.
+    const QDeadlineTimer deadline(std::chrono::seconds(m_options.timeoutSeconds));
+    const QDeadlineTimer moment(1000);
+    const size_t waiting = m_nextStep;
+    while (m_nextStep == waiting && !m_ended && !deadline.hasExpired() && namesAbsentControl(step) &&
+           (anyToolBusy() || !moment.hasExpired()))
+        turnEventLoop();
+    settle();
+}
+
 void Driver::waitWhileBusy()
 {
     const QDeadlineTimer deadline(std::chrono::seconds(m_options.timeoutSeconds));
-    auto busy = [] {
-        const auto windows = QApplication::topLevelWidgets();
-        for (QWidget *window : windows) {
-            if (auto *tool = qobject_cast<ToolWindow *>(window); tool && tool->isBusy())
-                return true;
-        }
-        return false;
-    };
-    while (busy() && !deadline.hasExpired()) {
+    while (anyToolBusy() && !deadline.hasExpired()) {
         turnEventLoop();
     }
     settle();
@@ -416,6 +453,7 @@ bool Driver::runStep(const DriverStep &step)
         m_watches.append({step.control, control, {ShownText(control)}});
         break;
     case DriverStep::Kind::Wait:
+    case DriverStep::Kind::WaitPages:
     case DriverStep::Kind::Close:
     case DriverStep::Kind::Pause:
     case DriverStep::Kind::Grab:

@@ -47,6 +47,11 @@ private:
     void turnEventLoop();
     void waitForStartup();
     void waitWhileBusy();
+    static bool anyToolBusy();
+    // The step acts on or reads a control that no open window has.
+    bool namesAbsentControl(const DriverStep &step) const;
+    // Turns the event loop until the step's control is there, or no window works any more and a moment passed.
+    void awaitControl(const DriverStep &step);
     // Until every browser box has loaded the page it was sent to (or the run's timeout).
     void waitForPages();
     QList<QWidget *> searchWindows() const;

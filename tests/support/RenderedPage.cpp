@@ -52,6 +52,17 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 
 }  // namespace
 
+RenderedPage::~RenderedPage()
+{
+    // A page torn down in the middle of its loads (pictures, a widget's timers) leaves the engine work aimed at it;
+    // an empty page first lets that work end.
+    bool emptied = false;
+    const auto connection = QObject::connect(&m_view, &QWebEngineView::loadFinished, [&](bool) { emptied = true; });
+    m_view.setUrl(QUrl(QStringLiteral("about:blank")));
+    Await([&] { return emptied; }, 5000);
+    QObject::disconnect(connection);
+}
+
 bool RenderedPage::loadPreview(const QString &code, kelvane::PreviewWidth width, const QString &path)
 {
     m_view.page()->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);

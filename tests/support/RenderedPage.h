@@ -17,6 +17,9 @@ namespace kelvane::testing {
 class RenderedPage {
 public:
     explicit RenderedPage(QSize viewSize);
+    ~RenderedPage();
+    RenderedPage(const RenderedPage &) = delete;
+    RenderedPage &operator=(const RenderedPage &) = delete;
 
     // Writes html to path and loads it; false when the file cannot be written or the page does not load.
     bool load(const QString &html, const QString &path);

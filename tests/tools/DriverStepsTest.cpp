@@ -193,7 +193,7 @@ private Q_SLOTS:
         QFETCH(QString, error);
         QTabWidget tabs;
         tabs.setObjectName("按钮设置页");
-        for (const QString &title : {"关闭按钮设置", "展开按钮设置", "&高级", "停用"})
+        for (const char *title : {"关闭按钮设置", "展开按钮设置", "&高级", "停用"})
             tabs.addTab(new QWidget, title);
         tabs.setTabEnabled(3, false);
         tabs.show();

@@ -1,4 +1,5 @@
 #include "support/TestMain.h"
+#include "support/PackSteps.h"
 #include "support/TemplateServerFixture.h"
 #include "tools/navigation/TestPictures.h"
 
@@ -164,6 +165,10 @@ struct Server {
         const QString settingsFile = WriteSettingsFile(folder, settingsLines(settings), "trust.conf");
         return RunCli(QStringList{"--settings", settingsFile, "--data-dir", folder, generator.window} + steps);
     }
+    std::future<CliResult> runBeside(const QString &folder, const Generator &generator, const QStringList &steps) const
+    {
+        return std::async(std::launch::async, [=, this] { return runIn(folder, generator, steps); });
+    }
     // What the generation makes when the server answers well, as Comparable() gives it, and how often it asks
     // for each template file. Learnt once per generation for all the test functions.
     struct Good {
@@ -317,9 +322,8 @@ private Q_SLOTS:
         // A window closed while it waits copies nothing, also after the template came. That run waits out the
         // server's delay beside the watched one, with a folder of its own.
         QTemporaryDir closedFolder;
-        std::future<CliResult> closing = std::async(std::launch::async, [&] {
-            return server.runIn(closedFolder.path(), generator, steps + QStringList{"--close", "--pause", "2500"});
-        });
+        std::future<CliResult> closing =
+            server.runBeside(closedFolder.path(), generator, steps + QStringList{"--close", "--pause", "2500"});
         // The trigger's caption over the run, the window and the trigger while it waits, the trigger after it.
         const CliResult waited = server.run(generator, QStringList{"--watch", trigger} + steps +
                                                            Dump({trigger, window}) + QStringList{"--wait"});
@@ -339,6 +343,21 @@ private Q_SLOTS:
         QCOMPARE(closed.clipboardHistory(), QStringList());
         // What the steps said before the click (an option's note), and nothing of the generation.
         QCOMPARE(closed.messageTexts(), waited.messageTexts().mid(0, waited.messageTexts().size() - 1));
+    }
+
+    // The success window a generation opens comes when the template does: the driver's steps on its buttons wait
+    // for it, as its user would, instead of failing on a button that is not there yet.
+    void stepsOnTheSuccessWindowWaitForIt()
+    {
+        Server server;
+        server.fixture.server().setTransform([](const LoopbackServer::Request &request, LoopbackServer::Response usual) {
+            if (request.target.startsWith("/ruanjian/"))
+                usual.delayMs = 1000;
+            return usual;
+        });
+        const CliResult run = server.run({"drop-down", "DropdownNavTool", {}}, dropdownNav("专业版", false));
+        QVERIFY2(run.exitCode == 0, qPrintable(run.errorOutput));
+        QCOMPARE(run.clipboardHistory().size(), 2);
     }
 
 private:

@@ -140,7 +140,7 @@ void ImageMoveConverter::convert()
     m_converted->setPlainText(code);
     QPlainTextEdit *converted = m_converted;
     QPushButton *button = m_convert;
-    m_run->start([=](RunContext &context) {
+    m_run->start([=, this](RunContext &context) {
         // Sources first, then backgrounds, each address asked for once however often the code holds it.
         QStringList addresses;
         QSet<QString> seen;
