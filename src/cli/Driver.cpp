@@ -207,6 +207,12 @@ void Driver::runSteps(QWidget *modal)
     const QPointer<QWidget> window(modal);
     while (!m_failed && !m_ended && m_nextStep < m_options.steps.size()) {
         const DriverStep &step = m_options.steps[m_nextStep];
+        // The window a generation opens is its result: its work has ended, and a wait for it is met at once, so
+        // that the steps on its buttons after the wait still find it open.
+        if (modal && window && window->isVisible() && step.kind == DriverStep::Kind::Wait && !anyToolBusy()) {
+            ++m_nextStep;
+            continue;
+        }
         if (modal && (!window || !window->isVisible() || !namesControlIn(window, step)))
             return;
         // A control that is not there yet while the window works (the success window of a generation whose
