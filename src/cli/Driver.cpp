@@ -180,7 +180,10 @@ void Driver::keepModalOpen(QWidget *modal)
         window->close();
 }
 
-bool Driver::namesControlIn(QWidget *window, const DriverStep &step) const
+namespace {
+
+// The steps that act on or read a control by its name.
+bool NamesAControl(const DriverStep &step)
 {
     switch (step.kind) {
     case DriverStep::Kind::Set:
@@ -188,15 +191,24 @@ bool Driver::namesControlIn(QWidget *window, const DriverStep &step) const
     case DriverStep::Kind::Click:
     case DriverStep::Kind::Dump:
     case DriverStep::Kind::Watch:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+bool Driver::namesControlIn(QWidget *window, const DriverStep &step) const
+{
+    if (NamesAControl(step))
         return FindControl({window}, step.control) != nullptr;
+    switch (step.kind) {
     case DriverStep::Kind::Grab:
     case DriverStep::Kind::Hover:
         return !step.control.isEmpty() &&
                (window->objectName() == step.control || window->windowTitle() == step.control);
-    case DriverStep::Kind::Wait:
-    case DriverStep::Kind::WaitPages:
-    case DriverStep::Kind::Close:
-    case DriverStep::Kind::Pause:
+    default:
         break;
     }
     return false;
@@ -292,16 +304,7 @@ bool Driver::anyToolBusy()
 
 bool Driver::namesAbsentControl(const DriverStep &step) const
 {
-    switch (step.kind) {
-    case DriverStep::Kind::Set:
-    case DriverStep::Kind::SetFile:
-    case DriverStep::Kind::Click:
-    case DriverStep::Kind::Dump:
-    case DriverStep::Kind::Watch:
-        return FindControl(searchWindows(), step.control) == nullptr;
-    default:
-        return false;
-    }
+    return NamesAControl(step) && FindControl(searchWindows(), step.control) == nullptr;
 }
 
 void Driver::awaitControl(const DriverStep &step)
